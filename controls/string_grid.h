@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QTableView>
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace controls {
+
+// A rectangle of cells, columns Left..Right and rows Top..Bottom. Bounds beyond the grid match
+// no cell; (-1, -1, -1, -1) is no selection.
+struct GridRect {
+  int Left = -1;
+  int Top = -1;
+  int Right = -1;
+  int Bottom = -1;
+  friend bool operator==(const GridRect&, const GridRect&) = default;
+};
+
+class GridModel;
+
+// A grid of text cells without fixed rows or columns. Texts are kept by (column, row)
+// independently of the current size: a cell outside the size keeps its text and shows it again
+// when the grid grows back; a cell never written reads empty. The selection rectangle is drawn
+// highlighted also while the grid is disabled. Texts wider than their column are cut off.
+class StringGrid : public QTableView {
+  Q_OBJECT
+ public:
+  explicit StringGrid(QWidget* parent);
+  ~StringGrid() override;
+
+  QString cell(int col, int row) const;
+  void setCell(int col, int row, const QString& text);
+
+  int colCount() const;
+  void setColCount(int count);
+  int rowCount() const;
+  void setRowCount(int count);
+
+  void setDefaultColWidth(int width);
+  void setDefaultRowHeight(int height);
+  void setEditable(bool editable);
+  bool editable() const;
+
+  // For an editable grid this follows the cells the user selects.
+  void setSelectionRect(const GridRect& rect);
+  GridRect selectionRect() const;
+
+  // Sees every character typed into a cell, the key that opens the cell editor as well as those
+  // typed in it, and may replace it. Pasted text does not pass through it.
+  std::function<void(QChar& key)> onKeyPress;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::unique_ptr<GridModel> model_;
+};
+
+}  // namespace controls

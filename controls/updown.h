@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+namespace controls {
+
+// Vertical spin arrows bound to nothing: a position within [minimum, maximum], no wrap-around.
+// The upper half is the up arrow, the lower half the down arrow; Up/Down keys work while focused.
+// onClick runs only after a change made by the user: never for setPosition, never for an arrow
+// pressed at its limit.
+class UpDown : public QWidget {
+  Q_OBJECT
+ public:
+  enum class Arrow { Up, Down };
+  explicit UpDown(QWidget* parent);
+  void setRange(int minimum, int maximum);
+  int minimum() const;
+  int maximum() const;
+  void setPosition(int position);
+  int position() const;
+  std::function<void(Arrow)> onClick;
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void step(Arrow arrow);
+  int minimum_ = 0;
+  int maximum_ = 100;
+  int position_ = 0;
+  int pressed_ = 0;  // 1 up, -1 down, 0 none: drawn sunken while held
+};
+
+}  // namespace controls

@@ -1,0 +1,69 @@
+#pragma once
+
+// The simple controls: buttons, check box, labels, read-only edits, group box with popup menu.
+// Their events run through runHandler, and only on the user's action.
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include "controls/handler.h"
+
+namespace controls {
+
+class Button : public QPushButton {
+  Q_OBJECT
+ public:
+  Button(const QString& caption, QWidget* parent);
+  Handler onClick;
+};
+
+// onClick runs when the user toggles the box (click or space), never when code sets the state.
+class CheckBox : public QCheckBox {
+  Q_OBJECT
+ public:
+  CheckBox(const QString& caption, QWidget* parent);
+  Handler onClick;
+};
+
+// A caption whose width follows its text (the height stays as placed).
+class Label : public QLabel {
+  Q_OBJECT
+ public:
+  Label(const QString& caption, QWidget* parent);
+  void setCaption(const QString& caption);
+  QString caption() const;
+};
+
+class Edit : public QLineEdit {
+  Q_OBJECT
+ public:
+  Edit(const QString& text, QWidget* parent);  // read-only
+};
+
+class PopupMenu : public QMenu {
+  Q_OBJECT
+ public:
+  explicit PopupMenu(QWidget* parent);
+  QAction* addItem(const QString& caption, Handler onClick);
+};
+
+// A right click anywhere inside the box, over disabled children too, opens its popup menu.
+class GroupBox : public QGroupBox {
+  Q_OBJECT
+ public:
+  GroupBox(const QString& caption, QWidget* parent);
+  void setPopupMenu(PopupMenu* menu);
+  PopupMenu* popupMenu() const;
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  PopupMenu* menu_ = nullptr;
+};
+
+}  // namespace controls
