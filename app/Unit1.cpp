@@ -1,0 +1,203 @@
+#include "app/Unit1.h"
+
+#include <QColor>
+
+#include "app/Unit3.h"
+#include "controls/fonts.h"
+#include "controls/handler.h"
+
+namespace {
+
+const QColor kMoneyGreen(192, 220, 192);
+const QColor kGreen(0, 128, 0);
+
+// The sample system the window opens with, row by row, columns 0..4.
+const char* const kSample[4][5] = {
+    {"35,8", "2,1", "-34,5", "-11,8", "0,5"},
+    {"27,1", "-7,5", "11,7", "-23,5", "12,8"},
+    {"11,7", "1,8", "6,5", "7,1", "1,7"},
+    {"6,3", "10", "7,1", "3,4", "20,8"},
+};
+
+void setRoleColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, color);
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : controls::Form(parent) {
+  setCaption(QStringLiteral(".:Kel:. Решение системы уравнений методом Гаусса с выбором главного элемента."));
+  setClientSize(728, 335);
+  setColor(kMoneyGreen);
+  setFormFont(controls::uiFont(13));
+  createControls();
+  controls::runHandler([this] { FormCreate(this); });
+}
+
+void TForm1::createControls() {
+  GroupBox1 = new controls::GroupBox(
+      QStringLiteral("Первоначальные данные, заполните расширенную матрицу"), this);
+  GroupBox1->setGeometry(8, 8, 505, 153);
+
+  StringGrid1 = new controls::StringGrid(GroupBox1);
+  StringGrid1->setGeometry(8, 24, 233, 121);
+  StringGrid1->setColCount(5);
+  StringGrid1->setRowCount(4);
+  StringGrid1->setDefaultColWidth(40);
+  StringGrid1->setDefaultRowHeight(18);
+  StringGrid1->setEditable(true);
+  StringGrid1->onKeyPress = [this](QChar& key) { StringGrid1KeyPress(StringGrid1, key); };
+
+  Label1 = new controls::Label(QStringLiteral("Число переменных"), GroupBox1);
+  Label1->move(256, 36);
+  Label1->setFixedHeight(16);
+
+  Edit1 = new controls::Edit(QStringLiteral("4"), GroupBox1);
+  Edit1->setGeometry(384, 32, 25, 24);
+
+  UpDown1 = new controls::UpDown(GroupBox1);
+  UpDown1->setGeometry(408, 32, 17, 25);
+  UpDown1->setRange(2, 10);
+  UpDown1->setPosition(4);
+  UpDown1->onClick = [this](controls::UpDown::Arrow arrow) { UpDown1Click(UpDown1, arrow); };
+
+  CheckBox1 = new controls::CheckBox(QStringLiteral("Приближённое вычисление"), GroupBox1);
+  CheckBox1->setGeometry(256, 64, 209, 17);
+  CheckBox1->setChecked(true);
+  CheckBox1->onClick = [this] { CheckBox1Click(CheckBox1); };
+
+  Label2 = new controls::Label(QStringLiteral("Число знаков после запятой"), GroupBox1);
+  Label2->move(256, 84);
+  Label2->setFixedHeight(16);
+
+  Edit2 = new controls::Edit(QStringLiteral("5"), GroupBox1);
+  Edit2->setGeometry(448, 80, 25, 24);
+
+  UpDown2 = new controls::UpDown(GroupBox1);
+  UpDown2->setGeometry(472, 80, 17, 25);
+  UpDown2->setRange(1, 8);
+  UpDown2->setPosition(5);
+  UpDown2->onClick = [this](controls::UpDown::Arrow arrow) { UpDown2Click(UpDown2, arrow); };
+
+  Button3 = new controls::Button(QStringLiteral("Отмена"), GroupBox1);
+  Button3->setGeometry(278, 120, 75, 25);
+  Button3->onClick = [this] { Button3Click(Button3); };
+
+  Button2 = new controls::Button(QStringLiteral("Начать"), GroupBox1);
+  Button2->setGeometry(376, 120, 75, 25);
+  Button2->onClick = [this] { Button2Click(Button2); };
+
+  GroupBox2 = new controls::GroupBox(QStringLiteral("Текущий результат действий"), this);
+  GroupBox2->setGeometry(8, 168, 505, 161);
+
+  Label3 = new controls::Label(QStringLiteral("~"), GroupBox2);
+  Label3->setFont(controls::uiFont(24, true));
+  Label3->move(8, 56);
+  Label3->setFixedHeight(29);
+  Label3->setCaption(Label3->caption());
+
+  controls::Label** coefficientLabels[] = {&Label7, &Label8, &Label9};
+  for (int k = 0; k < 3; ++k) {
+    auto* label = new controls::Label(QString(), GroupBox2);
+    label->setFont(controls::uiFont(13, true));
+    setRoleColor(label, QPalette::WindowText, kGreen);
+    label->move(32, 45 + 20 * k);
+    label->setFixedHeight(16);
+    label->setCaption(QStringLiteral("-11/6"));
+    *coefficientLabels[k] = label;
+  }
+
+  StringGrid2 = new controls::StringGrid(GroupBox2);
+  StringGrid2->setGeometry(72, 24, 425, 121);
+  StringGrid2->setColCount(5);
+  StringGrid2->setRowCount(4);
+  StringGrid2->setDefaultColWidth(80);
+  StringGrid2->setDefaultRowHeight(18);
+  StringGrid2->setEditable(false);
+  StringGrid2->setEnabled(false);
+  // A long coefficient runs under the grid rather than over the numbers; the log has it whole.
+  StringGrid2->raise();
+
+  PopupMenu1 = new controls::PopupMenu(GroupBox2);
+  N1 = PopupMenu1->addItem(QStringLiteral("Увеличить"), [this] { N1Click(N1); });
+  GroupBox2->setPopupMenu(PopupMenu1);
+
+  Label6 = new controls::Label(QStringLiteral("Описание решения"), this);
+  Label6->move(560, 8);
+  Label6->setFixedHeight(16);
+
+  Memo1 = new controls::Memo(this);
+  Memo1->setGeometry(520, 28, 201, 269);
+
+  Button4 = new controls::Button(QStringLiteral("Button4"), this);
+  Button4->setGeometry(24, 296, 75, 25);
+  Button4->setVisible(false);
+  Button4->onClick = [this] { Button4Click(Button4); };
+
+  Button1 = new controls::Button(QStringLiteral("   Д а л е е   >>>"), this);
+  Button1->setGeometry(520, 296, 201, 33);
+  Button1->setFont(controls::uiFont(19));
+  Button1->setEnabled(false);
+  Button1->onClick = [this] { Button1Click(Button1); };
+
+  // Tab order: the first group, the second, the log, then the buttons.
+  QWidget* order[] = {StringGrid1, UpDown1, Edit1, Button2, Button3, CheckBox1,
+                      Edit2,       UpDown2, StringGrid2, Memo1, Button4, Button1};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::Button3Click(QObject*) {
+  Button2->setEnabled(true);
+  UpDown1->setEnabled(true);
+  Button1->setEnabled(false);
+  Memo1->clearLines();
+  Label7->setVisible(false);
+  Label8->setVisible(false);
+  Label9->setVisible(false);
+  StringGrid1->setEnabled(true);
+  StepNo = 0;
+  State = 1;
+  CurCol = 0;
+  CurRow = 0;
+  CheckBox1->setEnabled(true);
+  CheckBox1Click(CheckBox1);
+}
+
+void TForm1::UpDown1Click(QObject*, controls::UpDown::Arrow) {
+  const int n = UpDown1->position();
+  Edit1->setText(QString::number(n));
+  StringGrid1->setColCount(n + 1);
+  StringGrid1->setRowCount(n);
+}
+
+void TForm1::FormCreate(QObject*) {
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 5; ++c) StringGrid1->setCell(c, r, QString::fromUtf8(kSample[r][c]));
+  // Setting the position in code runs no click handler: the grid keeps its designed size.
+  UpDown1->setPosition(4);
+  Digits = static_cast<std::uint8_t>(UpDown2->position());
+  Button3Click(this);
+}
+
+void TForm1::StringGrid1KeyPress(QObject*, QChar& Key) {
+  if (Key == QLatin1Char('.')) Key = QLatin1Char(',');
+}
+
+void TForm1::CheckBox1Click(QObject*) {
+  const bool approximate = CheckBox1->isChecked();
+  Label2->setEnabled(approximate);
+  Edit2->setEnabled(approximate);
+  UpDown2->setEnabled(approximate);
+}
+
+void TForm1::UpDown2Click(QObject*, controls::UpDown::Arrow) {
+  const int d = UpDown2->position();
+  Edit2->setText(QString::number(d));
+  Digits = static_cast<std::uint8_t>(d);
+}
+
+void TForm1::N1Click(QObject*) {
+  if (BigResult) BigResult->showModal();
+}

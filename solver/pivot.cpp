@@ -1,0 +1,86 @@
+// Bringing each column's pivot into place: search, row exchange and, in approximate mode, the
+// division of the pivot row.
+
+#include <cmath>
+
+#include "app/Unit1.h"
+#include "numbers/decimal.h"
+#include "numbers/fraction.h"
+
+using numbers::Extended;
+
+namespace {
+
+Extended magnitude(const std::string& text, bool approximate) {
+  if (approximate) return std::fabs(numbers::ReadDecimal(text));
+  numbers::Integer num, den;
+  numbers::ParseFraction(text, num, den);
+  return std::fabs(numbers::Div(numbers::ToExtended(num), numbers::ToExtended(den)));
+}
+
+}  // namespace
+
+std::uint8_t TForm1::GetMax(std::uint8_t Col, std::uint8_t FirstRow) {
+  const int n = VarCount();
+  std::uint8_t best = FirstRow;
+  // Only a strictly larger magnitude wins, so among equals the uppermost row stays the pivot.
+  for (int r = FirstRow + 1; r < n; ++r) {
+    if (magnitude(Cell(Col, best), Approximate()) < magnitude(Cell(Col, r), Approximate()))
+      best = static_cast<std::uint8_t>(r);
+  }
+  return best;
+}
+
+void TForm1::PivotSearchStep() {
+  State = 2;
+  // Should the search fail on an unreadable cell, the next click must not exchange rows with a
+  // pivot row left over from an earlier column or solution.
+  PivotRow = static_cast<std::uint8_t>(CurCol);
+  PivotRow = GetMax(static_cast<std::uint8_t>(CurCol), static_cast<std::uint8_t>(CurCol));
+  // Bottom 10 lies past the last row any grid can have: all candidates down to the end.
+  Select({CurCol, CurRow, CurCol, 10});
+  StepHeader();
+  const std::string C = std::to_string(CurCol + 1);
+  const std::string R = std::to_string(PivotRow + 1);
+  Log(" В " + C + "-м столбце находим главный (максимальный) элемент:");
+  Log("элемент [" + C + " , " + R + "] = " + Cell(CurCol, PivotRow));
+}
+
+void TForm1::RowExchangeStep() {
+  State = 3;
+  Select({-1, -1, -1, -1});
+  const std::string C = std::to_string(CurCol + 1);
+  if (PivotRow == CurCol) {
+    StepHeader();
+    Log(" Т.к. главный элемент находится в " + C + "-й строке, то строку не изменяем.");
+  } else {
+    for (int i = 0; i <= VarCount(); ++i) {
+      const std::string current = Cell(i, CurCol);
+      SetCell(i, CurCol, Cell(i, PivotRow));
+      SetCell(i, PivotRow, current);
+    }
+    StepHeader();
+    Log(" Меняем строки " + C + " и " + std::to_string(PivotRow + 1) + " местами.");
+  }
+  // Compared as text: a typed "1,0" is not yet the "1" a division would write.
+  if (Approximate() && Cell(CurCol, CurCol) != "1") State = 25;
+}
+
+void TForm1::DivisionStep() {
+  State = 3;
+  Button4Click(Button4);
+  StepHeader();
+  Log("Разделили " + std::to_string(CurCol + 1) + "-ю строку на главный элемент");
+}
+
+void TForm1::Button4Click(QObject*) {
+  // The pivot text is taken once: the columns right of the pivot are divided by its old value
+  // although the pivot cell itself has already become 1.
+  const std::string P = Cell(CurCol, CurCol);
+  for (int i = 0; i <= VarCount(); ++i) {
+    const Extended x = numbers::ReadDecimal(Cell(i, CurCol));
+    numbers::StoreDouble(numbers::RoundValue, numbers::Div(x, numbers::ReadDecimal(P)));
+    numbers::RoundToStr(numbers::RoundValue, numbers::RoundText, Digits);
+    SetCell(i, CurCol, numbers::RoundText);
+  }
+}

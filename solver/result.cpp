@@ -1,0 +1,81 @@
+// The last step: the triangular system as equations, back substitution and the closing report.
+
+#include "app/Unit1.h"
+#include "numbers/decimal.h"
+#include "numbers/fraction.h"
+#include "solver/terms.h"
+
+using numbers::Extended;
+
+namespace {
+
+const std::string kFrame(25, '#');
+const std::string kCredits[] = {
+    kFrame,
+    "#         Автор программы       #",
+    "#    Команда проекта Gauss Stepper    #",
+    "#" + std::string(54, ' ') + "#",
+    "#  Сайт: репозиторий проекта Gauss Stepper  #",
+    "#  Почта: трекер задач проекта Gauss Stepper  #",
+    kFrame,
+};
+
+}  // namespace
+
+void TForm1::ResultStep() {
+  State = 8;
+  Button1->setEnabled(false);
+  StepHeader();
+  Log("Теперь из полученной расширенной матрицы составляем систему уравнений:");
+  Log("------------------");
+  const int n = VarCount();
+  for (int j = 0; j < n; ++j) {
+    std::string line;
+    for (int i = 0; i < n; ++i) line += TermToStr(Cell(i, j), i, Approximate());
+    line += " = " + Cell(n, j);
+    if (line.starts_with(" + ")) line.erase(0, 3);
+    Log(line);
+  }
+  Log("------------------");
+
+  for (std::string& slot : Coef) slot = "0";
+  for (int j = n - 1; j >= 0; --j) {
+    std::string running = Cell(n, j);
+    // The first pass (i = j) subtracts the zero still in the slot: it only rounds or reduces
+    // the right-hand side.
+    for (int i = j; i < n; ++i) {
+      if (Approximate()) {
+        const Extended product =
+            numbers::Mul(numbers::ReadDecimal(Cell(i, j)), numbers::ReadDecimal(Coef[i]));
+        const Extended difference = numbers::Sub(numbers::ReadDecimal(running), product);
+        numbers::StoreDouble(numbers::RoundValue, difference);
+        numbers::RoundToStr(numbers::RoundValue, numbers::RoundText, Digits);
+        running = numbers::RoundText;
+      } else {
+        numbers::Integer num, den;
+        numbers::MulFraction(Cell(i, j), Coef[i], num, den);
+        const std::string product = numbers::FractionToStr(num, den);
+        numbers::SubFraction(running, product, num, den);
+        running = numbers::FractionToStr(num, den);
+      }
+    }
+    if (Approximate()) {
+      // RoundValue still holds the rounded running value the last RoundToStr left there.
+      const Extended quotient =
+          numbers::Div(numbers::RoundValue, numbers::ReadDecimal(Cell(j, j)));
+      numbers::StoreDouble(numbers::RoundValue, quotient);
+      numbers::RoundToStr(numbers::RoundValue, numbers::RoundText, Digits);
+      Coef[j] = numbers::RoundText;
+    } else {
+      numbers::Integer num, den;
+      numbers::DivFraction(running, Cell(j, j), num, den);
+      Coef[j] = numbers::FractionToStr(num, den);
+    }
+  }
+
+  Log("Из системы находим:");
+  for (int i = n - 1; i >= 0; --i) Log(std::string(1, VarLetters[i]) + " = " + Coef[i]);
+  Log("");
+  Log("         КОНЕЦ РЕШЕНИЯ!");
+  for (const std::string& line : kCredits) Log(line);
+}
