@@ -1,0 +1,72 @@
+#include "tests/app/window_fixture.h"
+
+#include "controls/application.h"
+#include "controls/handler.h"
+
+void WindowTest::SetUp() {
+  controls::Application::setTitle(QString::fromUtf8(kApplicationTitle));
+  controls::setFailureSink([this](const QString& caption, const QString& text) {
+    failures.push_back({caption, text});
+  });
+  program_ = std::make_unique<Program>();
+  program_->Form1->show();
+}
+
+void WindowTest::TearDown() {
+  program_.reset();
+  controls::setFailureSink({});
+}
+
+void WindowTest::click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+void WindowTest::clickArrow(controls::UpDown* spin, controls::UpDown::Arrow arrow) {
+  const int y = arrow == controls::UpDown::Arrow::Up ? spin->height() / 4 : spin->height() * 3 / 4;
+  QTest::mouseClick(spin, Qt::LeftButton, Qt::NoModifier, QPoint(spin->width() / 2, y));
+}
+
+namespace {
+void spinTo(WindowTest* test, controls::UpDown* spin, int target,
+            void (WindowTest::*clickArrow)(controls::UpDown*, controls::UpDown::Arrow)) {
+  for (int guard = 0; spin->position() != target && guard < 20; ++guard) {
+    (test->*clickArrow)(spin, spin->position() < target ? controls::UpDown::Arrow::Up
+                                                        : controls::UpDown::Arrow::Down);
+  }
+  ASSERT_EQ(spin->position(), target);
+}
+}  // namespace
+
+void WindowTest::setVariables(int n) { spinTo(this, form().UpDown1, n, &WindowTest::clickArrow); }
+
+void WindowTest::setDigits(int digits) {
+  spinTo(this, form().UpDown2, digits, &WindowTest::clickArrow);
+}
+
+void WindowTest::setExactMode() {
+  if (form().CheckBox1->isChecked()) click(form().CheckBox1);
+  ASSERT_FALSE(form().CheckBox1->isChecked());
+}
+
+void WindowTest::enterSystem(const std::vector<std::vector<QString>>& rows) {
+  setVariables(static_cast<int>(rows.size()));
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    ASSERT_EQ(rows[r].size(), rows.size() + 1);
+    for (std::size_t c = 0; c < rows[r].size(); ++c)
+      form().StringGrid1->setCell(static_cast<int>(c), static_cast<int>(r), rows[r][c]);
+  }
+}
+
+void WindowTest::next(int times) {
+  for (int i = 0; i < times; ++i) click(form().Button1);
+}
+
+QStringList WindowTest::row(int r) const {
+  QStringList cells;
+  for (int c = 0; c <= program_->Form1->UpDown1->position(); ++c) cells << cell(c, r);
+  return cells;
+}
+
+QStringList WindowTest::failureTexts() const {
+  QStringList texts;
+  for (const Failure& f : failures) texts << f.text;
+  return texts;
+}

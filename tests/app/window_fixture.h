@@ -1,0 +1,48 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+
+// The program as the user meets it: both windows created by the start-up sequence, the main
+// window shown on the offscreen platform, failures collected instead of shown in a blocking box.
+class WindowTest : public ::testing::Test {
+ protected:
+  struct Failure {
+    QString caption;
+    QString text;
+  };
+
+  void SetUp() override;
+  void TearDown() override;
+
+  TForm1& form() { return *program_->Form1; }
+  TBigResult& bigResult() { return *program_->BigResult; }
+
+  void click(QWidget* widget);
+  void clickArrow(controls::UpDown* spin, controls::UpDown::Arrow arrow);
+  void setVariables(int n);      // by clicks on the arrows of the variable spin
+  void setDigits(int digits);    // by clicks on the arrows of the digits spin
+  void setExactMode();           // unchecks the approximate-mode box by a click
+  // n by the spin, then the cells of the input grid, row by row (the right-hand side last).
+  void enterSystem(const std::vector<std::vector<QString>>& rows);
+  void start() { click(form().Button2); }
+  void next(int times = 1);
+
+  QStringList log() const { return program_->Form1->Memo1->lines(); }
+  QString logText() const { return log().join(QLatin1Char('\n')); }
+  QString cell(int col, int row) const { return program_->Form1->StringGrid2->cell(col, row); }
+  QStringList row(int r) const;  // the working grid's row, all n + 1 cells
+  QStringList failureTexts() const;
+
+  std::vector<Failure> failures;
+
+ private:
+  std::unique_ptr<Program> program_;
+};
