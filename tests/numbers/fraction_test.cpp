@@ -455,3 +455,46 @@ TEST(FractionOperations, TenByTenSystemStaysExact) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// ToExtended: exact within 64 bits, the nearest extended value (ties to even) beyond, and an
+// overflow past the extended range.
+
+TEST(ToExtended, NearestValueTiesToEven) {
+  using numbers::Extended;
+  const Integer two64 = Integer(1) << 64;
+  const Extended two64_value = 18446744073709551616.0L;
+  struct Row {
+    std::string name;
+    Integer value;
+    Extended expected;
+  };
+  const std::vector<Row> rows = {
+      {"0", I(0), 0.0L},
+      {"-7", I(-7), -7.0L},
+      {"2^63 - 1", I(std::numeric_limits<long>::max()), 9223372036854775807.0L},
+      {"-2^63", I(std::numeric_limits<long>::min()), -9223372036854775808.0L},
+      {"2^64 - 1", two64 - 1, 18446744073709551615.0L},
+      {"2^64 + 1 (tie, down to even)", two64 + 1, two64_value},
+      {"2^64 + 3 (tie, up to even)", two64 + 3, two64_value + 4},
+      {"-(2^64 + 3)", -(two64 + 3), -(two64_value + 4)},
+      {"2^64 * 1024 + 1025 (above the tie)", two64 * 1024 + 1025, two64_value * 1024 + 2048},
+      {"2^64 * 1024 + 1023 (below the tie)", two64 * 1024 + 1023, two64_value * 1024},
+      {"10^30", numbers_test::PowerOfTen(30), 1e30L},
+      {"10^4000", numbers_test::PowerOfTen(4000), 1e4000L},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Extended value = -1;
+    ASSERT_NO_THROW(value = numbers::ToExtended(row.value));
+    EXPECT_EQ(value, row.expected);
+  }
+  // The largest extended value, (2^64 - 1) * 2^16320; from max + ulp/2 on, overflow.
+  const Integer midpoint = ((Integer(1) << 65) - 1) << 16319;
+  EXPECT_EQ(numbers::ToExtended(midpoint - 1), std::numeric_limits<Extended>::max());
+  EXPECT_EQ(numbers::ToExtended(-(midpoint - 1)), -std::numeric_limits<Extended>::max());
+  for (const Integer& beyond : {midpoint, Integer(-midpoint), Integer(Integer(1) << 16384),
+                                Integer(numbers_test::PowerOfTen(5000))}) {
+    EXPECT_EQ(ErrorOf([&] { numbers::ToExtended(beyond); }), "Floating point overflow");
+  }
+}
