@@ -18,6 +18,7 @@ class BigResultTest : public WindowTest {
     bool ran = false;
     QTimer::singleShot(0, [&] {
       ran = true;
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&bigResult()));
       EXPECT_TRUE(bigResult().isVisible());
       EXPECT_TRUE(bigResult().isModal());
       inside(bigResult());
@@ -49,7 +50,7 @@ TEST_F(BigResultTest, DesignedLook) {
     EXPECT_TRUE(d.OKBtn->hasFocus());
     EXPECT_EQ(d.StringGrid2->geometry(), QRect(8, 8, 577, 121));
     EXPECT_TRUE(d.StringGrid2->isEnabled());
-    EXPECT_EQ(d.StringGrid2->columnWidth(0), 150);
+    EXPECT_EQ(d.StringGrid2->defaultColWidth(), 150);
     EXPECT_EQ(d.palette().color(QPalette::Window), QColor(192, 220, 192));
   });
 }

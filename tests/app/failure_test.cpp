@@ -100,7 +100,8 @@ TEST_F(WindowTest, AnUnreadableCellMetByThePivotSearch) {
   EXPECT_EQ(f.solverState().State, 2);
   EXPECT_TRUE(f.Button1->isEnabled());
   EXPECT_FALSE(f.Button2->isEnabled());
-  EXPECT_EQ(f.StringGrid2->selectionRect(), (controls::GridRect{-1, -1, -1, -1}));
+  // The highlight the earlier solution left is not replaced.
+  EXPECT_EQ(f.StringGrid2->selectionRect(), (controls::GridRect{0, 0, 0, 10}));
 
   // The next click must not exchange with the row found by the earlier solution.
   next();

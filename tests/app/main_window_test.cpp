@@ -51,9 +51,12 @@ TEST_F(WindowTest, ControlsStandWhereDesignedWithTheirCaptions) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(row.widget->geometry(), row.geometry);
-    if (auto* box = qobject_cast<QGroupBox*>(row.widget)) EXPECT_EQ(box->title(), row.caption);
-    if (auto* button = qobject_cast<QAbstractButton*>(row.widget))
+    if (auto* box = qobject_cast<QGroupBox*>(row.widget)) {
+      EXPECT_EQ(box->title(), row.caption);
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(row.widget)) {
       EXPECT_EQ(button->text(), row.caption);
+    }
     if (auto* edit = qobject_cast<QLineEdit*>(row.widget)) {
       EXPECT_EQ(edit->text(), row.caption);
       EXPECT_TRUE(edit->isReadOnly());
@@ -293,7 +296,7 @@ TEST_F(WindowTest, RightClickAnywhereInTheResultGroupOpensThePopup) {
       setVariables(2);
       enterSystem({{"2", "1", "3"}, {"1", "3", "4"}});
       start();
-      next(2);  // the coefficient of row 2 is shown by Label7
+      next(3);  // the coefficient of row 2 is shown by Label7
       EXPECT_TRUE(f.Label7->isVisible());
       EXPECT_TRUE(rightClick(f.Label7));
     }

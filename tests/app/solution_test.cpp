@@ -31,14 +31,15 @@ mpq_class rational(const QString& text) {
   mpq_class value;
   if (const auto comma = s.find(','); comma != std::string::npos) {
     const std::string digits = s.substr(0, comma) + s.substr(comma + 1);
-    value = mpq_class(mpz_class(digits), 1);
+    value = mpq_class(mpz_class(digits, 10), 1);
     mpz_class scale;
     mpz_ui_pow_ui(scale.get_mpz_t(), 10, s.size() - comma - 1);
     value /= scale;
   } else if (const auto slash = s.find('/'); slash != std::string::npos) {
-    value = mpq_class(mpz_class(s.substr(0, slash))) / mpq_class(mpz_class(s.substr(slash + 1)));
+    value = mpq_class(mpz_class(s.substr(0, slash), 10)) /
+            mpq_class(mpz_class(s.substr(slash + 1), 10));
   } else {
-    value = mpq_class(mpz_class(s));
+    value = mpq_class(mpz_class(s, 10));
   }
   value.canonicalize();
   return value;
@@ -176,9 +177,10 @@ TEST_F(WindowTest, SampleInExactModeEndsWithTheTrueSolution) {
                          "k[2] = -271/358", "k[3] = -117/358", "k[4] = -63/358"}));
   next(10);
   EXPECT_EQ(lastStep(log()), 13);
-  EXPECT_EQ(stepLines(log(), 6).value(1).left(16), "элемент [2 , 4] ");
-  EXPECT_EQ(stepLines(log(), 7), QStringList{" Меняем строки 2 и 4 местами."});
-  EXPECT_EQ(stepLines(log(), 11), QStringList{" Меняем строки 3 и 4 местами."});
+  // Four clicks a column: the same pivot rows and exchanges as in approximate mode.
+  EXPECT_EQ(stepLines(log(), 5).value(1).left(16), "элемент [2 , 4] ");
+  EXPECT_EQ(stepLines(log(), 6), QStringList{" Меняем строки 2 и 4 местами."});
+  EXPECT_EQ(stepLines(log(), 10), QStringList{" Меняем строки 3 и 4 местами."});
   EXPECT_FALSE(form().Button1->isEnabled());
   EXPECT_TRUE(failures.empty()) << failureTexts().join('\n').toStdString();
   const std::vector<mpq_class> expected = trueSolution(kSample);
@@ -273,11 +275,11 @@ TEST_F(WindowTest, TenVariablesNameTheirLettersFromXToS) {
   enterSystem(rows);
   start();
   EXPECT_EQ(form().StringGrid2->selectionRect(), (controls::GridRect{0, 0, 0, 10}));
-  next(2);  // the division, then the coefficients of column 1
-  EXPECT_EQ(stepLines(log(), 3).value(0), "Находим коэффициенты, чтобы получить нули в 1-м столбце:");
-  EXPECT_EQ(stepLines(log(), 3).size(), 1);  // all zero: no "k[" line and no label
+  next(3);  // no exchange, the division, then the coefficients of column 1
+  EXPECT_EQ(stepLines(log(), 4).value(0), "Находим коэффициенты, чтобы получить нули в 1-м столбце:");
+  EXPECT_EQ(stepLines(log(), 4).size(), 1);  // all zero: no "k[" line and no label
   EXPECT_FALSE(form().Label7->isVisible());
-  next(5 * 9 - 2);
+  next(5 * 9 - 3);
   EXPECT_EQ(lastStep(log()), 46);
   const int at = log().indexOf("Из системы находим:");
   ASSERT_GE(at, 0);

@@ -10,6 +10,9 @@ void WindowTest::SetUp() {
   });
   program_ = std::make_unique<Program>();
   program_->Form1->show();
+  // Keystrokes go where the focus is, and only an active window has focus.
+  program_->Form1->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(program_->Form1.get()));
 }
 
 void WindowTest::TearDown() {
