@@ -1,0 +1,150 @@
+// The four fraction operations on two arbitrary texts (the first byte picks the operation, a
+// newline separates the texts): exact results, identical to plain 64-bit arithmetic wherever
+// that does not overflow, lowest terms beyond 64 bits, outputs untouched on failure.
+
+#include <gmpxx.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "fuzz_support.h"
+#include "numbers/fraction.h"
+
+namespace {
+
+const std::string kNotInteger = "' is not a valid integer value";
+
+enum Op { kMul, kDiv, kAdd, kSub };
+
+bool Fits(const mpz_class& value) { return mpz_fits_slong_p(value.get_mpz_t()) != 0; }
+
+// ReduceFraction in plain signed 64 bits, step by step; false when it would overflow.
+bool Reduce64(std::int64_t& n, std::int64_t& d) {
+  if (n == std::numeric_limits<std::int64_t>::min() && d == -1) return false;
+  if (n % d == 0) {
+    n /= d;
+    d = 1;
+    return true;
+  }
+  for (bool divided = true; divided;) {
+    divided = false;
+    for (const std::int64_t p : {2, 3, 5}) {
+      if (n % p == 0 && d % p == 0) {
+        n /= p;
+        d /= p;
+        divided = true;
+      }
+    }
+  }
+  return true;
+}
+
+bool Operation64(Op op, std::int64_t pa, std::int64_t qa, std::int64_t pb, std::int64_t qb,
+                 std::int64_t& n, std::int64_t& d) {
+  std::int64_t x = 0, y = 0;
+  bool overflow = false;
+  switch (op) {
+    case kMul:
+      overflow = __builtin_mul_overflow(pa, pb, &n) || __builtin_mul_overflow(qa, qb, &d);
+      break;
+    case kDiv:
+      overflow = __builtin_mul_overflow(pa, qb, &n) || __builtin_mul_overflow(qa, pb, &d);
+      break;
+    case kAdd:
+    case kSub:
+      overflow =
+          __builtin_mul_overflow(pa, qb, &x) || __builtin_mul_overflow(pb, qa, &y) ||
+          (op == kAdd ? __builtin_add_overflow(x, y, &n) : __builtin_sub_overflow(x, y, &n)) ||
+          __builtin_mul_overflow(qa, qb, &d);
+      break;
+  }
+  return !overflow && d != 0 && Reduce64(n, d);
+}
+
+mpq_class Rational(const mpz_class& num, const mpz_class& den) {
+  mpq_class value(num, den);
+  value.canonicalize();
+  return value;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const Op op = static_cast<Op>(data[0] % 4);
+  const std::string_view both = fuzz::AsText(data + 1, size - 1);
+  const std::size_t newline = both.find('\n');
+  const std::string_view a = both.substr(0, newline);
+  const std::string_view b =
+      newline == std::string_view::npos ? std::string_view() : both.substr(newline + 1);
+
+  numbers::Integer num = 11, den = 13;
+  const std::string error = fuzz::ErrorOf([&] {
+    switch (op) {
+      case kMul:
+        numbers::MulFraction(a, b, num, den);
+        break;
+      case kDiv:
+        numbers::DivFraction(a, b, num, den);
+        break;
+      case kAdd:
+        numbers::AddFraction(a, b, num, den);
+        break;
+      case kSub:
+        numbers::SubFraction(a, b, num, den);
+        break;
+    }
+  });
+  if (!error.empty()) {
+    FUZZ_CHECK(num == 11 && den == 13);
+    if (error != "Division by zero") {
+      FUZZ_CHECK(fuzz::NamesPartOf(error, a, kNotInteger) ||
+                 fuzz::NamesPartOf(error, b, kNotInteger));
+      return 0;
+    }
+  }
+  numbers::Integer pa, qa, pb, qb;
+  numbers::ParseFraction(a, pa, qa);  // both read, or the error above named a part
+  numbers::ParseFraction(b, pb, qb);
+  const bool zero_denominator = op == kDiv ? (qa == 0 || pb == 0) : (qa == 0 || qb == 0);
+  FUZZ_CHECK(zero_denominator == !error.empty());
+  if (!error.empty()) return 0;
+
+  FUZZ_CHECK(den != 0);
+  if (!Fits(num) || !Fits(den)) {
+    mpz_class g;
+    mpz_gcd(g.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
+    FUZZ_CHECK(g == 1);
+  }
+  if (Fits(pa) && Fits(qa) && Fits(pb) && Fits(qb)) {
+    std::int64_t n = 0, d = 0;
+    if (Operation64(op, pa.get_si(), qa.get_si(), pb.get_si(), qb.get_si(), n, d)) {
+      FUZZ_CHECK(num == mpz_class(static_cast<long>(n)) && den == mpz_class(static_cast<long>(d)));
+    }
+  }
+  if (qa != 0 && qb != 0) {  // a divisor "x/0" with x != 0 gives 0 in Div, as in 64 bits
+    const mpq_class x = Rational(pa, qa), y = Rational(pb, qb);
+    mpq_class exact;
+    switch (op) {
+      case kMul:
+        exact = x * y;
+        break;
+      case kDiv:
+        exact = x / y;
+        break;
+      case kAdd:
+        exact = x + y;
+        break;
+      case kSub:
+        exact = x - y;
+        break;
+    }
+    FUZZ_CHECK(Rational(num, den) == exact);
+  }
+  const std::string text = numbers::FractionToStr(num, den);
+  numbers::Integer p, q;
+  numbers::ParseFraction(text, p, q);
+  FUZZ_CHECK(Rational(p, q) == Rational(num, den));
+  return 0;
+}
