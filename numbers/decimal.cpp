@@ -253,7 +253,7 @@ std::string FormText(bool negative, std::string q, long unit_power, unsigned dig
   // Step 6.
   if (const std::size_t point = text.find('.'); point != std::string::npos) text[point] = ',';
   // Step 7.
-  if (text == "-0") text = "0";
+  if (text == "-0") text.erase(0, 1);  // "0"
   return text;
 }
 
