@@ -27,7 +27,8 @@ class Form : public QWidget {
 
 // A modal dialog: fixed border with a close box only, client size, colour, font, caption,
 // centred each time it is shown. onActivate runs each time showModal() shows it (not when the
-// user merely switches back to the program).
+// user merely switches back to the program). Enter presses the default button unless the focused
+// control uses Enter itself; Escape does not close the dialog.
 class Dialog : public QDialog {
   Q_OBJECT
  public:
@@ -39,6 +40,9 @@ class Dialog : public QDialog {
   // Shows the dialog modally; returns QDialog::Accepted (OK) or Rejected (close box).
   int showModal();
   Handler onActivate;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace controls

@@ -17,6 +17,10 @@ class Memo : public QPlainTextEdit {
   void addLine(const QString& text);
   void clearLines();
   QStringList lines() const;  // the lines as entered (not as wrapped)
+
+ private:
+  bool emptyLine_ = false;  // the document's one empty block is a line (an added "")
+  bool appending_ = false;  // our own edit under way
 };
 
 }  // namespace controls

@@ -40,8 +40,11 @@ class StringGrid : public QTableView {
   int rowCount() const;
   void setRowCount(int count);
 
+  // The cell sizes without the grid line (each cell is followed by a one-pixel line).
   void setDefaultColWidth(int width);
   void setDefaultRowHeight(int height);
+  int defaultColWidth() const;
+  int defaultRowHeight() const;
   void setEditable(bool editable);
   bool editable() const;
 
@@ -50,7 +53,8 @@ class StringGrid : public QTableView {
   GridRect selectionRect() const;
 
   // Sees every character typed into a cell, the key that opens the cell editor as well as those
-  // typed in it, and may replace it. Pasted text does not pass through it.
+  // typed in it, and may replace it; a key replaced by QChar() is dropped. Pasted text does not
+  // pass through it.
   std::function<void(QChar& key)> onKeyPress;
 
  protected:
@@ -58,7 +62,20 @@ class StringGrid : public QTableView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  int gridLineWidth() const;
+  void followSelection();
+  bool passKeyHook(QKeyEvent* event, QString& text);
+  QWidget* cellEditor() const;  // the open cell editor, if any
+
   std::unique_ptr<GridModel> model_;
+  GridRect selRect_;
+  bool following_ = true;    // the user's selection sets selRect_; off while code changes it
+  bool forwarding_ = false;  // a key on its way into the cell editor has passed the hook
+  // The key press the cell editor is handling (compared by identity only): if the editor passes
+  // it on, it reaches the grid, which must not send it back.
+  const QKeyEvent* editorKey_ = nullptr;
+  int defaultColWidth_ = 0;
+  int defaultRowHeight_ = 0;
 };
 
 }  // namespace controls

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
 namespace controls {
 
 // Vertical spin arrows bound to nothing: a position within [minimum, maximum], no wrap-around.
-// The upper half is the up arrow, the lower half the down arrow; Up/Down keys work while focused.
+// The upper half is the up arrow, the lower half the down arrow, stepping again while held;
+// Up/Down keys work while focused. Disabled, it is greyed and takes no input.
 // onClick runs only after a change made by the user: never for setPosition, never for an arrow
 // pressed at its limit.
 class UpDown : public QWidget {
@@ -27,14 +29,20 @@ class UpDown : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
+  QRect arrowRect(Arrow arrow) const;
   void step(Arrow arrow);
+  void release();  // ends a press: no more repeats, the arrow drawn raised again
   int minimum_ = 0;
   int maximum_ = 100;
   int position_ = 0;
   int pressed_ = 0;  // 1 up, -1 down, 0 none: drawn sunken while held
+  QTimer repeat_;    // steps again while an arrow is held
 };
 
 }  // namespace controls

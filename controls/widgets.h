@@ -29,13 +29,20 @@ class CheckBox : public QCheckBox {
   Handler onClick;
 };
 
-// A caption whose width follows its text (the height stays as placed).
+// A caption whose width follows its text and font (the height stays as placed). Plain text, drawn
+// from the top left; a disabled label is greyed by the palette.
 class Label : public QLabel {
   Q_OBJECT
  public:
   Label(const QString& caption, QWidget* parent);
   void setCaption(const QString& caption);
   QString caption() const;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void fitWidth();
 };
 
 class Edit : public QLineEdit {

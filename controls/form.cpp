@@ -1,0 +1,89 @@
+#include "controls/form.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QScreen>
+
+namespace controls {
+
+namespace {
+
+void fillWith(QWidget* window, const QColor& color) {
+  QPalette palette = window->palette();
+  palette.setColor(QPalette::Window, color);
+  window->setPalette(palette);
+  window->setAutoFillBackground(true);
+}
+
+// Moves a window so that it stands in the middle of the primary screen's work area. The frame
+// counts: before the window is first shown its size is not known yet, so callers centre again
+// once it is shown.
+void centre(QWidget* window) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect frame(QPoint(), window->frameGeometry().size());
+  frame.moveCenter(screen->availableGeometry().center());
+  window->move(frame.topLeft());
+}
+
+}  // namespace
+
+// Title bar with system menu, minimise and close, but no maximise. The border stays sizeable;
+// without a layout the children keep their positions and sizes when the window is resized.
+Form::Form(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint) {}
+
+void Form::setCaption(const QString& caption) { setWindowTitle(caption); }
+
+QString Form::caption() const { return windowTitle(); }
+
+void Form::setClientSize(int width, int height) { resize(width, height); }
+
+void Form::setColor(const QColor& color) { fillWith(this, color); }
+
+void Form::setFormFont(const QFont& font) { setFont(font); }
+
+void Form::showCentered() {
+  centre(this);
+  show();
+  centre(this);
+}
+
+Dialog::Dialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+  setModal(true);
+  setSizeGripEnabled(false);
+}
+
+void Dialog::setCaption(const QString& caption) { setWindowTitle(caption); }
+
+void Dialog::setClientSize(int width, int height) { setFixedSize(width, height); }
+
+void Dialog::setColor(const QColor& color) { fillWith(this, color); }
+
+void Dialog::setFormFont(const QFont& font) { setFont(font); }
+
+int Dialog::showModal() {
+  // Before the dialog is shown, so that the user never sees the previous contents.
+  runHandler(onActivate);
+  centre(this);
+  show();  // already modal: the dialog is created with WA_ShowModal
+  centre(this);
+  return exec();
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event) {
+  // The dialog closes by its buttons, by Enter on the default button and by the close box;
+  // Escape alone does not close it.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace controls

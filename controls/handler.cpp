@@ -1,0 +1,59 @@
+#include "controls/handler.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <exception>
+#include <utility>
+
+#include "controls/application.h"
+#include "numbers/error.h"
+
+namespace controls {
+
+namespace {
+
+FailureSink& installedSink() {
+  static FailureSink sink;
+  return sink;
+}
+
+// The error box: modal, one OK button, over whichever window is active.
+void showFailureBox(const QString& caption, const QString& text) {
+  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.exec();
+}
+
+}  // namespace
+
+void runHandler(const Handler& handler) noexcept {
+  if (!handler) return;
+  QString message;
+  try {
+    handler();
+    return;
+  } catch (const numbers::Error& error) {
+    message = QString::fromUtf8(error.what());
+  } catch (const std::exception& error) {
+    message = QString::fromUtf8(error.what());
+  }
+  const QString text = failureText(message);
+  // A copy, so that a sink that replaces itself (or a nested failure) cannot pull it from
+  // under the call.
+  const FailureSink sink = installedSink();
+  if (sink)
+    sink(Application::title(), text);
+  else
+    showFailureBox(Application::title(), text);
+}
+
+QString failureText(const QString& message) {
+  // Compared by character code, so a message ending in a quote, a blank or a point itself
+  // stays as it is, while one ending in a letter or a digit gets its full stop.
+  if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
+  return message;
+}
+
+void setFailureSink(FailureSink sink) { installedSink() = std::move(sink); }
+
+}  // namespace controls

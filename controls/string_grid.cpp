@@ -1,0 +1,412 @@
+#include "controls/string_grid.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+#include "controls/handler.h"
+
+namespace controls {
+
+// The cell texts by (column, row), apart from the dimensions the view shows: shrinking the grid
+// hides texts without losing them.
+class GridModel : public QAbstractTableModel {
+ public:
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : rows_;
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : cols_;
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    return text(index.column(), index.row());
+  }
+
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+    if (!index.isValid() || role != Qt::EditRole) return false;
+    setText(index.column(), index.row(), value.toString());
+    return true;
+  }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (editable_) flags |= Qt::ItemIsEditable;
+    return flags;
+  }
+
+  QString text(int col, int row) const {
+    const auto found = texts_.find({col, row});
+    return found == texts_.end() ? QString() : found->second;
+  }
+
+  void setText(int col, int row, const QString& text) {
+    if (text.isEmpty())
+      texts_.erase({col, row});
+    else
+      texts_[{col, row}] = text;
+    if (col >= 0 && col < cols_ && row >= 0 && row < rows_) {
+      const QModelIndex changed = index(row, col);
+      emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
+    }
+  }
+
+  int cols() const { return cols_; }
+  int rows() const { return rows_; }
+
+  void setCols(int count) {
+    count = std::max(count, 0);
+    if (count > cols_) {
+      beginInsertColumns({}, cols_, count - 1);
+      cols_ = count;
+      endInsertColumns();
+    } else if (count < cols_) {
+      beginRemoveColumns({}, count, cols_ - 1);
+      cols_ = count;
+      endRemoveColumns();
+    }
+  }
+
+  void setRows(int count) {
+    count = std::max(count, 0);
+    if (count > rows_) {
+      beginInsertRows({}, rows_, count - 1);
+      rows_ = count;
+      endInsertRows();
+    } else if (count < rows_) {
+      beginRemoveRows({}, count, rows_ - 1);
+      rows_ = count;
+      endRemoveRows();
+    }
+  }
+
+  bool editable() const { return editable_; }
+  void setEditable(bool editable) { editable_ = editable; }
+
+ private:
+  std::map<std::pair<int, int>, QString> texts_;  // keyed by (column, row)
+  int cols_ = 0;
+  int rows_ = 0;
+  bool editable_ = true;
+};
+
+namespace {
+
+// Draws each cell itself: the grid's selection rectangle (not Qt's item selection) decides the
+// highlight, in the active colours even while the grid is disabled, so that the working grid
+// shows the cells a step works on. Texts are cut off at the cell's edge, never elided.
+class GridDelegate : public QStyledItemDelegate {
+ public:
+  GridDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const GridRect rect = grid_->selectionRect();
+    const int col = index.column();
+    const int row = index.row();
+    const bool highlighted =
+        col >= rect.Left && col <= rect.Right && row >= rect.Top && row <= rect.Bottom;
+    const QPalette& palette = option.palette;
+    const auto colour = [&](QPalette::ColorRole role) {
+      return palette.color(QPalette::Active, role);
+    };
+    painter->save();
+    painter->setClipRect(option.rect);
+    painter->fillRect(option.rect, colour(highlighted ? QPalette::Highlight : QPalette::Base));
+    painter->setPen(colour(highlighted ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(option.font);
+    painter->drawText(option.rect.adjusted(kTextMargin, 0, -kTextMargin, 0),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                      index.data(Qt::DisplayRole).toString());
+    if (option.state & QStyle::State_HasFocus) {
+      QStyleOptionFocusRect focus;
+      focus.QStyleOption::operator=(option);
+      focus.rect = option.rect.adjusted(1, 1, -1, -1);
+      focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+      focus.backgroundColor = colour(highlighted ? QPalette::Highlight : QPalette::Base);
+      const QWidget* widget = option.widget;
+      QStyle* style = widget ? widget->style() : QApplication::style();
+      style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+    }
+    painter->restore();
+  }
+
+  // A plain line edit that stays inside its cell.
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex&) const override {
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    editor->setFont(option.font);
+    return editor;
+  }
+
+  // The view installs the delegate's own key filter on a new editor just before this; the grid's
+  // filter goes in front of it, so that every key typed passes the key hook first and Enter
+  // commits at once.
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    QStyledItemDelegate::setEditorData(editor, index);
+    editor->installEventFilter(grid_);
+  }
+
+  static constexpr int kTextMargin = 2;
+
+ private:
+  StringGrid* grid_;
+};
+
+// The characters a key adds to a cell: printable text, not control characters such as those of
+// Ctrl+V, Backspace or Enter.
+bool isTyped(const QKeyEvent* event) {
+  const QString text = event->text();
+  if (text.isEmpty()) return false;
+  if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+
+}  // namespace
+
+StringGrid::StringGrid(QWidget* parent)
+    : QTableView(parent), model_(std::make_unique<GridModel>()) {
+  setModel(model_.get());
+  setItemDelegate(new GridDelegate(this));
+
+  // No fixed rows or columns: the headers are hidden and only give the cell sizes.
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+    header->setMinimumSectionSize(0);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+  }
+  setShowGrid(true);
+  setWordWrap(false);
+  setTextElideMode(Qt::ElideNone);
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Tab leaves the grid for the next control, as in a form; the arrows move between cells.
+  setTabKeyNavigation(false);
+  setDefaultColWidth(64);
+  setDefaultRowHeight(24);
+  setEditable(true);
+
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { followSelection(); });
+}
+
+StringGrid::~StringGrid() {
+  // The model goes before the view: nothing of the view may react to it any more.
+  disconnect(selectionModel(), nullptr, this, nullptr);
+  setModel(nullptr);
+}
+
+QString StringGrid::cell(int col, int row) const { return model_->text(col, row); }
+
+void StringGrid::setCell(int col, int row, const QString& text) { model_->setText(col, row, text); }
+
+int StringGrid::colCount() const { return model_->cols(); }
+
+void StringGrid::setColCount(int count) {
+  // The selection rectangle stays as set; Qt's item selection follows the new dimensions.
+  const QScopedValueRollback<bool> quiet(following_, false);
+  model_->setCols(count);
+  viewport()->update();
+}
+
+int StringGrid::rowCount() const { return model_->rows(); }
+
+void StringGrid::setRowCount(int count) {
+  const QScopedValueRollback<bool> quiet(following_, false);
+  model_->setRows(count);
+  viewport()->update();
+}
+
+// The grid line is drawn inside each section, so a section is one pixel more than the cell.
+void StringGrid::setDefaultColWidth(int width) {
+  defaultColWidth_ = width;
+  horizontalHeader()->setDefaultSectionSize(width + gridLineWidth());
+}
+
+void StringGrid::setDefaultRowHeight(int height) {
+  defaultRowHeight_ = height;
+  verticalHeader()->setDefaultSectionSize(height + gridLineWidth());
+}
+
+int StringGrid::defaultColWidth() const { return defaultColWidth_; }
+
+int StringGrid::defaultRowHeight() const { return defaultRowHeight_; }
+
+int StringGrid::gridLineWidth() const { return showGrid() ? 1 : 0; }
+
+void StringGrid::setEditable(bool editable) {
+  // An open cell editor keeps what was typed, and closes.
+  if (!editable && state() == QAbstractItemView::EditingState) {
+    if (QWidget* editor = cellEditor()) {
+      commitData(editor);
+      closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+  }
+  model_->setEditable(editable);
+  setEditTriggers(editable ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                                 QAbstractItemView::DoubleClicked
+                           : QAbstractItemView::NoEditTriggers);
+}
+
+bool StringGrid::editable() const { return model_->editable(); }
+
+void StringGrid::setSelectionRect(const GridRect& rect) {
+  selRect_ = rect;
+  // Qt's item selection and current cell follow: the existing cells inside the rectangle, with
+  // the current cell at its top left; nothing at all when no cell falls inside.
+  const int left = std::max(rect.Left, 0);
+  const int top = std::max(rect.Top, 0);
+  const int right = std::min(rect.Right, colCount() - 1);
+  const int bottom = std::min(rect.Bottom, rowCount() - 1);
+  const QScopedValueRollback<bool> quiet(following_, false);
+  // The view stays where it is: a disabled grid always shows its top-left part.
+  const bool autoScrolling = hasAutoScroll();
+  setAutoScroll(false);
+  QItemSelectionModel* selection = selectionModel();
+  if (left <= right && top <= bottom) {
+    selection->setCurrentIndex(model_->index(top, left), QItemSelectionModel::NoUpdate);
+    selection->select(QItemSelection(model_->index(top, left), model_->index(bottom, right)),
+                      QItemSelectionModel::ClearAndSelect);
+  } else {
+    selection->clear();
+  }
+  setAutoScroll(autoScrolling);
+  viewport()->update();
+}
+
+GridRect StringGrid::selectionRect() const { return selRect_; }
+
+// The user's selection becomes the rectangle: its bounding box, or none when nothing is selected.
+void StringGrid::followSelection() {
+  if (!following_) return;
+  GridRect rect;
+  const QItemSelection selection = selectionModel()->selection();
+  for (const QItemSelectionRange& range : selection) {
+    if (!range.isValid()) continue;
+    if (rect.Left < 0) {
+      rect = {range.left(), range.top(), range.right(), range.bottom()};
+    } else {
+      rect.Left = std::min(rect.Left, range.left());
+      rect.Top = std::min(rect.Top, range.top());
+      rect.Right = std::max(rect.Right, range.right());
+      rect.Bottom = std::max(rect.Bottom, range.bottom());
+    }
+  }
+  selRect_ = rect;
+  viewport()->update();
+}
+
+// Returns false when the hook has swallowed the key (replaced it by no character) or failed.
+bool StringGrid::passKeyHook(QKeyEvent* event, QString& text) {
+  text = event->text();
+  if (!onKeyPress || !isTyped(event)) return true;
+  QString replaced;
+  bool completed = false;
+  runHandler([&] {
+    for (QChar c : event->text()) {
+      onKeyPress(c);
+      if (!c.isNull()) replaced += c;
+    }
+    completed = true;
+  });
+  if (!completed || replaced.isEmpty()) return false;
+  text = replaced;
+  return true;
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+  if (state() == QAbstractItemView::EditingState) {
+    // A key that reaches the grid while its cell editor is open belongs in the editor, unless the
+    // editor has had it already and passed it on (as it does with Enter).
+    const bool fromEditor = event == editorKey_;
+    editorKey_ = nullptr;
+    QWidget* editor = cellEditor();
+    if (!fromEditor && editor) {
+      QKeyEvent forwarded(event->type(), event->key(), event->modifiers(), event->text(),
+                          event->isAutoRepeat(), static_cast<ushort>(event->count()));
+      QCoreApplication::sendEvent(editor, &forwarded);
+      event->accept();
+      return;
+    }
+  } else if (editable()) {
+    // Enter opens the cell editor (in the editor it commits and closes it); it is the grid's
+    // own key, never a dialog's default button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      if (currentIndex().isValid()) edit(currentIndex());
+      event->accept();
+      return;
+    }
+    // A typed key opens the editor and is forwarded into it: it passes the hook here, before
+    // the view hands it on, and not again in the editor.
+    if (onKeyPress && isTyped(event) && currentIndex().isValid()) {
+      QString text;
+      if (!passKeyHook(event, text)) {
+        event->accept();
+        return;
+      }
+      QKeyEvent passed(event->type(), event->key(), event->modifiers(), text, event->isAutoRepeat(),
+                       static_cast<ushort>(event->count()));
+      passed.setTimestamp(event->timestamp());
+      {
+        const QScopedValueRollback<bool> passedHook(forwarding_, true);
+        QTableView::keyPressEvent(&passed);
+      }
+      event->setAccepted(passed.isAccepted());
+      return;
+    }
+  }
+  QTableView::keyPressEvent(event);
+}
+
+QWidget* StringGrid::cellEditor() const {
+  // A closed editor is hidden at once and deleted later; the open one is the one not hidden.
+  for (QLineEdit* editor : viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+    if (!editor->isHidden()) return editor;
+  return nullptr;
+}
+
+bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
+  const bool isCellEditor = qobject_cast<QLineEdit*>(watched) &&
+                            static_cast<QWidget*>(watched)->parentWidget() == viewport();
+  // A key's release ends its press: a later key sent to the grid is not this one.
+  if (event->type() == QEvent::KeyRelease && isCellEditor) editorKey_ = nullptr;
+  // Keys typed into an open cell editor.
+  if (event->type() == QEvent::KeyPress && isCellEditor) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    auto* editor = static_cast<QWidget*>(watched);
+    // Enter puts the text into the cell and closes the editor before the next event is handled.
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      commitData(editor);
+      closeEditor(editor, QAbstractItemDelegate::NoHint);
+      return true;
+    }
+    // Remembered so that the grid knows this key when the editor passes it on.
+    editorKey_ = key;
+    if (forwarding_) return QTableView::eventFilter(watched, event);
+    QString text;
+    if (!passKeyHook(key, text)) return true;
+    if (text != key->text()) {
+      QKeyEvent replaced(key->type(), key->key(), key->modifiers(), text, key->isAutoRepeat(),
+                         static_cast<ushort>(key->count()));
+      const QScopedValueRollback<bool> passedHook(forwarding_, true);
+      QCoreApplication::sendEvent(watched, &replaced);
+      return true;
+    }
+  }
+  return QTableView::eventFilter(watched, event);
+}
+
+}  // namespace controls

@@ -1,0 +1,164 @@
+#include "controls/updown.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
+
+#include "controls/handler.h"
+
+namespace controls {
+
+namespace {
+
+// Held down, an arrow repeats after a pause, as spin arrows do.
+constexpr int kRepeatDelayMs = 400;
+constexpr int kRepeatIntervalMs = 100;
+
+}  // namespace
+
+UpDown::UpDown(QWidget* parent) : QWidget(parent) {
+  // Reached by Tab for the Up and Down keys; a click does not take the focus from the field
+  // beside it.
+  setFocusPolicy(Qt::TabFocus);
+  repeat_.setSingleShot(true);
+  connect(&repeat_, &QTimer::timeout, this, [this] {
+    if (pressed_ == 0 || !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+      release();
+      return;
+    }
+    step(pressed_ > 0 ? Arrow::Up : Arrow::Down);
+    // Restarted only now: a handler that shows a modal box must not be stepped on behind it.
+    if (pressed_ != 0) repeat_.start(kRepeatIntervalMs);
+  });
+}
+
+void UpDown::setRange(int minimum, int maximum) {
+  minimum_ = minimum;
+  maximum_ = std::max(minimum, maximum);
+  position_ = std::clamp(position_, minimum_, maximum_);
+  update();
+}
+
+int UpDown::minimum() const { return minimum_; }
+
+int UpDown::maximum() const { return maximum_; }
+
+void UpDown::setPosition(int position) {
+  // Code sets the position silently: onClick is the user's event only.
+  position_ = std::clamp(position, minimum_, maximum_);
+  update();
+}
+
+int UpDown::position() const { return position_; }
+
+QSize UpDown::sizeHint() const { return {17, 25}; }
+
+QRect UpDown::arrowRect(Arrow arrow) const {
+  const int upper = height() / 2;
+  return arrow == Arrow::Up ? QRect(0, 0, width(), upper)
+                            : QRect(0, upper, width(), height() - upper);
+}
+
+void UpDown::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  for (Arrow arrow : {Arrow::Up, Arrow::Down}) {
+    QStyleOption option;
+    option.initFrom(this);
+    option.rect = arrowRect(arrow);
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    const bool held = pressed_ == (arrow == Arrow::Up ? 1 : -1);
+    option.state |= held ? QStyle::State_Sunken : QStyle::State_Raised;
+    style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &option, &painter, this);
+    // The arrow glyph sits in the middle of its half; the common style greys it when disabled.
+    style()->drawPrimitive(
+        arrow == Arrow::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown, &option,
+        &painter, this);
+  }
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(2, 2, -2, -2);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  }
+}
+
+void UpDown::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QWidget::mousePressEvent(event);
+    return;
+  }
+  event->accept();
+  const Arrow arrow =
+      arrowRect(Arrow::Up).contains(event->position().toPoint()) ? Arrow::Up : Arrow::Down;
+  pressed_ = arrow == Arrow::Up ? 1 : -1;
+  update();
+  step(arrow);
+  if (pressed_ != 0) repeat_.start(kRepeatDelayMs);
+}
+
+void UpDown::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The second press of a double click has already stepped when it arrives as a press; where
+  // the platform sends the double click instead of that press, it steps here.
+  if (pressed_ == 0)
+    mousePressEvent(event);
+  else
+    event->accept();
+}
+
+void UpDown::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QWidget::mouseReleaseEvent(event);
+    return;
+  }
+  event->accept();
+  release();
+}
+
+void UpDown::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Up:
+      event->accept();
+      step(Arrow::Up);
+      break;
+    case Qt::Key_Down:
+      event->accept();
+      step(Arrow::Down);
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void UpDown::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange && !isEnabled()) release();
+}
+
+void UpDown::hideEvent(QHideEvent* event) {
+  release();
+  QWidget::hideEvent(event);
+}
+
+void UpDown::release() {
+  repeat_.stop();
+  if (pressed_ != 0) {
+    pressed_ = 0;
+    update();
+  }
+}
+
+void UpDown::step(Arrow arrow) {
+  const int next = position_ + (arrow == Arrow::Up ? 1 : -1);
+  // At a limit the arrow does nothing at all: no change, no event.
+  if (next < minimum_ || next > maximum_) return;
+  position_ = next;
+  update();
+  if (onClick) runHandler([this, arrow] { onClick(arrow); });
+}
+
+}  // namespace controls

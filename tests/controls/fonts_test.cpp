@@ -1,0 +1,108 @@
+// The window font: the designed family where the system has it, else a metric-alike sans serif,
+// at a character height in pixels; the designed captions fit their boxes in it.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include "controls/fonts.h"
+
+namespace {
+
+TEST(UiFont, MatchesTheDesignedFamilyOrItsMetricAlike) {
+  const QFontInfo info(controls::uiFont(13));
+  EXPECT_TRUE(info.family() == "MS Sans Serif" || info.family() == "Liberation Sans")
+      << info.family().toStdString();
+}
+
+TEST(UiFont, HasTheCharacterHeightInPixelsAndTheWeight) {
+  for (int height : {11, 13, 19, 24}) {
+    SCOPED_TRACE(height);
+    EXPECT_EQ(controls::uiFont(height).pixelSize(), height);
+    EXPECT_EQ(QFontInfo(controls::uiFont(height)).pixelSize(), height);
+    EXPECT_FALSE(QFontInfo(controls::uiFont(height)).bold());
+    EXPECT_TRUE(QFontInfo(controls::uiFont(height, true)).bold());
+  }
+}
+
+struct CaptionRow {
+  const char* text;
+  int pixelHeight;
+  bool bold;
+  int boxWidth;
+};
+
+// Labels: the longest captions of the main window and the width of their boxes.
+const CaptionRow kLabelRows[] = {
+    {"Число переменных", 13, false, 123},
+    {"Число знаков после запятой", 13, false, 189},
+    {"Описание решения", 13, false, 124},
+    {"-11/6", 13, true, 35},
+    {"~", 24, true, 16},
+};
+
+TEST(UiFont, LabelCaptionsFitTheirBoxes) {
+  for (const CaptionRow& row : kLabelRows) {
+    SCOPED_TRACE(row.text);
+    const QFontMetrics metrics(controls::uiFont(row.pixelHeight, row.bold));
+    EXPECT_LE(metrics.horizontalAdvance(QString::fromUtf8(row.text)), row.boxWidth);
+  }
+}
+
+TEST(UiFont, CharacterHeightFitsTheLabelHeights) {
+  EXPECT_LE(QFontMetrics(controls::uiFont(13)).height(), 16);
+  EXPECT_LE(QFontMetrics(controls::uiFont(24, true)).ascent(), 29);
+}
+
+TEST(UiFont, CheckBoxCaptionFitsBesideTheIndicator) {
+  QCheckBox box;
+  box.setFont(controls::uiFont(13));
+  QStyleOptionButton option;
+  option.initFrom(&box);
+  const int indicator = box.style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, &box) +
+                        box.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, &box);
+  const QFontMetrics metrics(controls::uiFont(13));
+  EXPECT_LE(indicator + metrics.horizontalAdvance(QStringLiteral("Приближённое вычисление")), 209);
+}
+
+struct ButtonRow {
+  const char* text;
+  int pixelHeight;
+  int width;
+};
+
+const ButtonRow kButtonRows[] = {
+    {"Отмена", 13, 75},
+    {"Начать", 13, 75},
+    {"OK", 13, 75},
+    {"   Д а л е е   >>>", 19, 201},
+};
+
+// With room for the button's frame and margins on both sides.
+TEST(UiFont, ButtonCaptionsFitTheirButtons) {
+  QPushButton button;
+  const int margins = 2 * (button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+                           button.style()->pixelMetric(QStyle::PM_ButtonMargin));
+  for (const ButtonRow& row : kButtonRows) {
+    SCOPED_TRACE(row.text);
+    const QFontMetrics metrics(controls::uiFont(row.pixelHeight));
+    EXPECT_LE(metrics.horizontalAdvance(QString::fromUtf8(row.text)) + margins, row.width);
+  }
+}
+
+// The captions of the two group boxes leave room for the frame.
+TEST(UiFont, GroupCaptionsFitTheirBoxes) {
+  const QFontMetrics metrics(controls::uiFont(13));
+  EXPECT_LE(metrics.horizontalAdvance(
+                QStringLiteral("Первоначальные данные, заполните расширенную матрицу")),
+            505 - 16);
+  EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("Текущий результат действий")), 505 - 16);
+}
+
+}  // namespace

@@ -1,0 +1,250 @@
+// Windows and dialogs: border, client size, colour, centring, modal showing with its activation
+// handler and result, the default button.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "controls/fonts.h"
+#include "controls/form.h"
+#include "controls/string_grid.h"
+#include "controls/widgets.h"
+#include "numbers/error.h"
+#include "tests/controls/test_support.h"
+
+namespace {
+
+using controls_test::FailureLog;
+
+const QColor kMoneyGreen(192, 220, 192);
+
+// Runs the steps one after another from the event loop of the modal dialog shown next; a last
+// step closes whatever modal window is still open, so that a failing test cannot hang. The steps
+// die with the script: none of them reaches into a later test.
+class ModalScript {
+ public:
+  explicit ModalScript(std::vector<std::function<void()>> steps) {
+    int delay = 0;
+    for (auto& step : steps) QTimer::singleShot(delay += 10, &context_, std::move(step));
+    QTimer::singleShot(delay + 5000, &context_, [] {
+      ADD_FAILURE() << "the dialog was still open";
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+  }
+
+ private:
+  QObject context_;
+};
+
+TEST(Form, HasATitleBarWithMinimiseButNoMaximise) {
+  controls::Form form;
+  const Qt::WindowFlags flags = form.windowFlags();
+  EXPECT_TRUE(flags & Qt::Window);
+  EXPECT_TRUE(flags & Qt::WindowTitleHint);
+  EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+  EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+}
+
+TEST(Form, TakesCaptionClientSizeColourAndFont) {
+  controls::Form form;
+  form.setCaption(QStringLiteral(".:Kel:. Окно"));
+  form.setClientSize(728, 335);
+  form.setColor(kMoneyGreen);
+  form.setFormFont(controls::uiFont(13));
+  form.show();
+  EXPECT_EQ(form.caption(), ".:Kel:. Окно");
+  EXPECT_EQ(form.windowTitle(), ".:Kel:. Окно");
+  EXPECT_EQ(form.size(), QSize(728, 335));
+  EXPECT_EQ(form.palette().color(QPalette::Window), kMoneyGreen);
+  EXPECT_TRUE(form.autoFillBackground());
+  EXPECT_EQ(controls_test::pixelAt(&form, {700, 10}), kMoneyGreen);
+  EXPECT_EQ(form.font().pixelSize(), 13);
+}
+
+TEST(Form, ResizingKeepsTheControlsWhereTheyStand) {
+  controls::Form form;
+  form.setClientSize(728, 335);
+  controls::Button button(QStringLiteral("Отмена"), &form);
+  button.setGeometry(278, 120, 75, 25);
+  form.show();
+  form.resize(400, 200);
+  EXPECT_EQ(button.geometry(), QRect(278, 120, 75, 25));
+  form.resize(1000, 600);
+  EXPECT_EQ(button.geometry(), QRect(278, 120, 75, 25));
+}
+
+TEST(Form, ShowCenteredPutsItInTheMiddleOfTheScreen) {
+  controls::Form form;
+  form.setClientSize(728, 335);
+  form.showCentered();
+  const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+  const QPoint offset = form.frameGeometry().center() - screenCentre;
+  EXPECT_LE(offset.manhattanLength(), 2);
+  EXPECT_TRUE(form.isVisible());
+}
+
+class DialogTest : public ::testing::Test {
+ protected:
+  DialogTest() {
+    dialog.setCaption(QStringLiteral("Текущий результат действий"));
+    dialog.setClientSize(593, 169);
+    dialog.setColor(kMoneyGreen);
+    dialog.setFormFont(controls::uiFont(11));
+    ok = new controls::Button(QStringLiteral("OK"), &dialog);
+    ok->setGeometry(259, 140, 75, 25);
+    ok->setDefault(true);
+    ok->onClick = [this] { dialog.accept(); };
+    grid = new controls::StringGrid(&dialog);
+    grid->setGeometry(8, 8, 577, 121);
+    grid->setColCount(4);
+    grid->setRowCount(4);
+    grid->setDefaultColWidth(150);
+    grid->setDefaultRowHeight(18);
+    QWidget::setTabOrder(ok, grid);
+  }
+
+  controls::Dialog dialog;
+  controls::Button* ok;
+  controls::StringGrid* grid;
+};
+
+TEST_F(DialogTest, HasAFixedBorderWithACloseBoxOnly) {
+  const Qt::WindowFlags flags = dialog.windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowTitleHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowContextHelpButtonHint);
+  EXPECT_EQ(dialog.size(), QSize(593, 169));
+  EXPECT_EQ(dialog.minimumSize(), QSize(593, 169));
+  EXPECT_EQ(dialog.maximumSize(), QSize(593, 169));
+  EXPECT_EQ(dialog.windowTitle(), "Текущий результат действий");
+}
+
+TEST_F(DialogTest, ShowModalRunsOnActivateBeforeEachShowingAndReturnsTheResult) {
+  int activations = 0;
+  bool visibleWhenActivated = true;
+  dialog.onActivate = [&] {
+    ++activations;
+    visibleWhenActivated = dialog.isVisible();
+  };
+  int activationsWhileShown = -1;
+  ModalScript script({[&] {
+                        activationsWhileShown = activations;
+                        // The window becoming active again is no new showing.
+                        dialog.activateWindow();
+                      },
+                      [&] { QTest::mouseClick(ok, Qt::LeftButton); }});
+  EXPECT_EQ(dialog.showModal(), QDialog::Accepted);
+  EXPECT_EQ(activationsWhileShown, 1);
+  EXPECT_EQ(activations, 1);
+  EXPECT_FALSE(visibleWhenActivated);
+  EXPECT_FALSE(dialog.isVisible());
+
+  ModalScript closeBox({[&] { dialog.close(); }});  // the close box
+  EXPECT_EQ(dialog.showModal(), QDialog::Rejected);
+  EXPECT_EQ(activations, 2);
+}
+
+TEST_F(DialogTest, IsCentredEachTimeItIsShown) {
+  const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+  QPoint firstOffset;
+  QPoint secondOffset;
+  ModalScript script({[&] {
+                        firstOffset = dialog.frameGeometry().center() - screenCentre;
+                        dialog.move(10, 10);  // the user drags it aside
+                      },
+                      [&] { dialog.accept(); }});
+  dialog.showModal();
+  ModalScript again({[&] {
+    secondOffset = dialog.frameGeometry().center() - screenCentre;
+    dialog.accept();
+  }});
+  dialog.showModal();
+  EXPECT_LE(firstOffset.manhattanLength(), 2);
+  EXPECT_LE(secondOffset.manhattanLength(), 2);
+}
+
+TEST_F(DialogTest, FailingActivationIsReportedAndTheDialogStillOpens) {
+  FailureLog log;
+  dialog.onActivate = [] { throw numbers::Error("Division by zero"); };
+  bool shown = false;
+  ModalScript script({[&] {
+    shown = dialog.isVisible();
+    dialog.accept();
+  }});
+  EXPECT_EQ(dialog.showModal(), QDialog::Accepted);
+  EXPECT_TRUE(shown);
+  ASSERT_EQ(log.failures().size(), 1u);
+  EXPECT_EQ(log.failures()[0].text, "Division by zero.");
+}
+
+TEST_F(DialogTest, OpensWithTheFocusWhereOnActivatePutIt) {
+  QWidget* focusTarget = grid;
+  dialog.onActivate = [&] { focusTarget->setFocus(); };
+  QWidget* focused = nullptr;
+  const auto checkFocus = [&] {
+    if (QTest::qWaitForWindowActive(&dialog)) focused = QApplication::focusWidget();
+    dialog.accept();
+  };
+  {
+    ModalScript script({checkFocus});
+    dialog.showModal();
+  }
+  EXPECT_EQ(focused, grid);
+  focusTarget = ok;
+  {
+    ModalScript script({checkFocus});
+    dialog.showModal();
+  }
+  EXPECT_EQ(focused, ok);
+}
+
+TEST_F(DialogTest, EnterOnTheDefaultButtonClosesWithOk) {
+  ModalScript script({[&] {
+    ok->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }});
+  EXPECT_EQ(dialog.showModal(), QDialog::Accepted);
+}
+
+TEST_F(DialogTest, EnterInTheGridOpensAndClosesTheCellEditorInstead) {
+  grid->setCell(0, 0, QStringLiteral("7/3"));
+  bool openedByEnter = false;
+  bool stillOpenAfterCommit = false;
+  QString editorText;
+  ModalScript script({[&] {
+                        grid->setFocus();
+                        grid->setCurrentIndex(grid->model()->index(0, 0));
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                      },
+                      [&] {
+                        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                        openedByEnter = editor != nullptr;
+                        if (editor) editorText = editor->text();
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                      },
+                      [&] {
+                        stillOpenAfterCommit = dialog.isVisible();
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                      },
+                      [&] {
+                        EXPECT_TRUE(dialog.isVisible()) << "Escape does not close the dialog";
+                        dialog.reject();
+                      }});
+  EXPECT_EQ(dialog.showModal(), QDialog::Rejected);
+  EXPECT_TRUE(openedByEnter);
+  EXPECT_EQ(editorText, "7/3");
+  EXPECT_TRUE(stillOpenAfterCommit);
+  EXPECT_EQ(grid->cell(0, 0), "7/3");
+}
+
+}  // namespace

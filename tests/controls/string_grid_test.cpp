@@ -1,0 +1,360 @@
+// The string grid: texts kept by (column, row) whatever the size, the selection rectangle drawn
+// also while disabled, and typing through the key hook into the cell editor.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include "controls/fonts.h"
+#include "controls/string_grid.h"
+#include "numbers/error.h"
+#include "tests/controls/test_support.h"
+
+namespace {
+
+using controls::GridRect;
+
+// The input grid as the main window has it: 5 columns x 4 rows of 40 x 18 cells.
+class GridTest : public ::testing::Test {
+ protected:
+  GridTest() {
+    window.resize(260, 140);
+    window.setFont(controls::uiFont(13));
+    grid = new controls::StringGrid(&window);
+    grid->setGeometry(8, 8, 233, 121);
+    grid->setColCount(5);
+    grid->setRowCount(4);
+    grid->setDefaultColWidth(40);
+    grid->setDefaultRowHeight(18);
+    grid->setEditable(true);
+  }
+
+  QPoint cellCentre(int col, int row) const {
+    return grid->visualRect(grid->model()->index(row, col)).center();
+  }
+
+  void clickCell(int col, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, cellCentre(col, row));
+  }
+
+  QLineEdit* editor() const { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+
+  // Enter closes the editor through a queued call; wait until the text has arrived.
+  bool cellBecomes(int col, int row, const QString& text) {
+    return QTest::qWaitFor([&] { return grid->cell(col, row) == text; }, 2000);
+  }
+
+  QWidget window;
+  controls::StringGrid* grid;
+};
+
+TEST_F(GridTest, NeverWrittenCellReadsEmpty) {
+  EXPECT_EQ(grid->cell(0, 0), "");
+  EXPECT_EQ(grid->cell(4, 3), "");
+  EXPECT_EQ(grid->cell(9, 9), "");
+  EXPECT_EQ(grid->cell(200, 7), "");
+}
+
+TEST_F(GridTest, KeepsTextsAcrossShrinkingAndGrowing) {
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 5; ++c) grid->setCell(c, r, QStringLiteral("%1,%2").arg(c).arg(r));
+  grid->setColCount(3);
+  grid->setRowCount(2);
+  EXPECT_EQ(grid->colCount(), 3);
+  EXPECT_EQ(grid->rowCount(), 2);
+  EXPECT_EQ(grid->model()->columnCount(), 3);
+  EXPECT_EQ(grid->model()->rowCount(), 2);
+  EXPECT_EQ(grid->cell(4, 3), "4,3");  // outside the size, still kept
+  grid->setCell(2, 3, QStringLiteral("hidden"));
+
+  grid->setColCount(6);
+  grid->setRowCount(5);
+  EXPECT_EQ(grid->model()->columnCount(), 6);
+  EXPECT_EQ(grid->model()->rowCount(), 5);
+  EXPECT_EQ(grid->model()->index(3, 4).data().toString(), "4,3");  // shown again
+  EXPECT_EQ(grid->cell(0, 0), "0,0");
+  EXPECT_EQ(grid->cell(2, 3), "hidden");
+  EXPECT_EQ(grid->cell(5, 0), "");
+  EXPECT_EQ(grid->cell(0, 4), "");
+}
+
+TEST_F(GridTest, CellsHaveTheDefaultSizesAndNoHeaders) {
+  EXPECT_EQ(grid->defaultColWidth(), 40);
+  EXPECT_EQ(grid->defaultRowHeight(), 18);
+  // Each cell is followed by its one-pixel grid line.
+  EXPECT_EQ(grid->columnWidth(0), 41);
+  EXPECT_EQ(grid->rowHeight(3), 19);
+  EXPECT_EQ(grid->visualRect(grid->model()->index(0, 1)).width(), 40);
+  EXPECT_TRUE(grid->horizontalHeader()->isHidden());
+  EXPECT_TRUE(grid->verticalHeader()->isHidden());
+  EXPECT_TRUE(grid->showGrid());
+  grid->setColCount(8);
+  EXPECT_EQ(grid->columnWidth(7), 41);
+  EXPECT_EQ(grid->textElideMode(), Qt::ElideNone);
+  EXPECT_FALSE(grid->wordWrap());
+}
+
+TEST_F(GridTest, ScrollBarsAppearWhenTheCellsDoNotFit) {
+  window.show();
+  EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+  grid->setColCount(11);
+  grid->setRowCount(10);
+  QApplication::processEvents();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return grid->horizontalScrollBar()->isVisible(); }, 2000));
+  EXPECT_TRUE(grid->verticalScrollBar()->isVisible());
+}
+
+TEST_F(GridTest, TypingPassesEveryKeyThroughTheHook) {
+  QString seen;
+  grid->onKeyPress = [&](QChar& key) {
+    seen += key;
+    if (key == QLatin1Char('.')) key = QLatin1Char(',');
+  };
+  controls_test::showActive(&window);
+  clickCell(1, 2);
+  controls_test::typeIntoFocus(QStringLiteral("-3.5"));
+  ASSERT_NE(editor(), nullptr);
+  EXPECT_EQ(editor()->text(), "-3,5");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(grid->cell(1, 2), "-3,5");  // Enter puts the text into the cell at once
+  EXPECT_EQ(QApplication::focusWidget(), grid);
+  EXPECT_EQ(seen, "-3.5");
+}
+
+// Keys addressed to the grid itself rather than to the focused editor still land in the cell.
+TEST_F(GridTest, KeysSentToTheGridWhileItsEditorIsOpenGoIntoTheEditor) {
+  QString seen;
+  grid->onKeyPress = [&](QChar& key) {
+    seen += key;
+    if (key == QLatin1Char('.')) key = QLatin1Char(',');
+  };
+  controls_test::showActive(&window);
+  clickCell(2, 1);
+  QTest::keyClicks(grid, "-3.5");
+  QTest::keyClick(grid, Qt::Key_Return);
+  EXPECT_EQ(grid->cell(2, 1), "-3,5");
+  EXPECT_EQ(seen, "-3.5");
+  // Again at once, while the editor just closed still waits for its deletion.
+  clickCell(0, 0);
+  QTest::keyClicks(grid, ".25");
+  QTest::keyClick(grid, Qt::Key_Return);
+  EXPECT_EQ(grid->cell(0, 0), ",25");
+}
+
+TEST_F(GridTest, KeyThatOpensTheEditorIsReplacedToo) {
+  grid->onKeyPress = [](QChar& key) {
+    if (key == QLatin1Char('.')) key = QLatin1Char(',');
+  };
+  grid->setCell(0, 0, QStringLiteral("35,8"));
+  controls_test::showActive(&window);
+  clickCell(0, 0);
+  controls_test::typeIntoFocus(QStringLiteral(".25"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(cellBecomes(0, 0, QStringLiteral(",25")));
+}
+
+TEST_F(GridTest, KeyReplacedByNothingIsDropped) {
+  grid->onKeyPress = [](QChar& key) {
+    if (!key.isDigit()) key = QChar();
+  };
+  controls_test::showActive(&window);
+  clickCell(0, 0);
+  controls_test::typeIntoFocus(QStringLiteral("x1y2"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(cellBecomes(0, 0, QStringLiteral("12")));
+}
+
+TEST_F(GridTest, FailingHookIsReportedAndItsKeyDropped) {
+  controls_test::FailureLog log;
+  grid->onKeyPress = [](QChar& key) {
+    if (key == QLatin1Char('!')) throw numbers::Error("Invalid floating point operation");
+  };
+  controls_test::showActive(&window);
+  clickCell(0, 0);
+  controls_test::typeIntoFocus(QStringLiteral("4!2"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(cellBecomes(0, 0, QStringLiteral("42")));
+  ASSERT_EQ(log.failures().size(), 1u);
+  EXPECT_EQ(log.failures()[0].text, "Invalid floating point operation.");
+}
+
+TEST_F(GridTest, PastedTextBypassesTheHook) {
+  int hookRuns = 0;
+  grid->onKeyPress = [&](QChar& key) {
+    ++hookRuns;
+    if (key == QLatin1Char('.')) key = QLatin1Char(',');
+  };
+  QApplication::clipboard()->setText(QStringLiteral("1.5"));
+  controls_test::showActive(&window);
+  clickCell(2, 1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // opens the editor
+  ASSERT_NE(editor(), nullptr);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(cellBecomes(2, 1, QStringLiteral("1.5")));
+  EXPECT_EQ(hookRuns, 0);
+}
+
+TEST_F(GridTest, EscapeCancelsTheEdit) {
+  grid->setCell(0, 1, QStringLiteral("27,1"));
+  controls_test::showActive(&window);
+  clickCell(0, 1);
+  controls_test::typeIntoFocus(QStringLiteral("99"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QTest::qWait(50);
+  EXPECT_EQ(grid->cell(0, 1), "27,1");
+}
+
+TEST_F(GridTest, DoubleClickOpensTheEditorWithTheText) {
+  grid->setCell(3, 0, QStringLiteral("-11,8"));
+  controls_test::showActive(&window);
+  controls_test::doubleClick(grid->viewport(), cellCentre(3, 0));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editor() != nullptr; }, 2000));
+  EXPECT_EQ(editor()->text(), "-11,8");
+}
+
+TEST_F(GridTest, NotEditableGridTakesNoTyping) {
+  grid->setEditable(false);
+  EXPECT_FALSE(grid->editable());
+  controls_test::showActive(&window);
+  clickCell(1, 1);
+  controls_test::typeIntoFocus(QStringLiteral("7"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  controls_test::doubleClick(grid->viewport(), cellCentre(1, 1));
+  QTest::qWait(50);
+  EXPECT_EQ(editor(), nullptr);
+  EXPECT_EQ(grid->cell(1, 1), "");
+}
+
+TEST_F(GridTest, SelectionRectSelectsTheExistingCellsInside) {
+  grid->setSelectionRect({1, 1, 2, 2});
+  EXPECT_EQ(grid->selectionRect(), (GridRect{1, 1, 2, 2}));
+  EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), 4);
+  EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, 1));
+
+  // Bounds beyond the grid: the rectangle stays as given and matches only existing cells.
+  grid->setSelectionRect({3, 2, 3, 10});
+  EXPECT_EQ(grid->selectionRect(), (GridRect{3, 2, 3, 10}));
+  EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), 2);
+
+  grid->setSelectionRect({7, 7, 9, 9});
+  EXPECT_TRUE(grid->selectionModel()->selectedIndexes().isEmpty());
+}
+
+TEST_F(GridTest, SettingTheSelectionDoesNotScroll) {
+  grid->setColCount(11);
+  grid->setRowCount(10);
+  window.show();
+  grid->setSelectionRect({9, 8, 10, 9});
+  QApplication::processEvents();
+  EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(GridTest, MakingTheGridReadOnlyKeepsWhatWasTyped) {
+  controls_test::showActive(&window);
+  clickCell(4, 0);
+  controls_test::typeIntoFocus(QStringLiteral("12"));
+  ASSERT_NE(editor(), nullptr);
+  grid->setEditable(false);
+  EXPECT_EQ(grid->cell(4, 0), "12");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return editor() == nullptr; }, 2000));
+}
+
+TEST_F(GridTest, NoSelectionLeavesNoCellSelectedAndNoCurrentCell) {
+  controls_test::showActive(&window);
+  clickCell(2, 2);
+  EXPECT_EQ(grid->selectionRect(), (GridRect{2, 2, 2, 2}));
+  grid->setSelectionRect({1, 1, 1, 1});
+  grid->setSelectionRect({-1, -1, -1, -1});
+  EXPECT_EQ(grid->selectionRect(), (GridRect{-1, -1, -1, -1}));
+  EXPECT_TRUE(grid->selectionModel()->selectedIndexes().isEmpty());
+  EXPECT_FALSE(grid->currentIndex().isValid());
+}
+
+TEST_F(GridTest, UserSelectionIsTheSelectionRect) {
+  controls_test::showActive(&window);
+  clickCell(1, 0);
+  EXPECT_EQ(grid->selectionRect(), (GridRect{1, 0, 1, 0}));
+  clickCell(3, 2, Qt::ShiftModifier);
+  EXPECT_EQ(grid->selectionRect(), (GridRect{1, 0, 3, 2}));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(grid->selectionRect(), (GridRect{3, 3, 3, 3}));
+}
+
+// The working grid: disabled and not editable, its highlight set by code.
+class WorkingGridTest : public ::testing::Test {
+ protected:
+  WorkingGridTest() {
+    window.resize(440, 140);
+    window.setFont(controls::uiFont(13));
+    grid = new controls::StringGrid(&window);
+    grid->setGeometry(8, 8, 425, 121);
+    grid->setColCount(5);
+    grid->setRowCount(4);
+    grid->setDefaultColWidth(80);
+    grid->setDefaultRowHeight(18);
+    grid->setEditable(false);
+    grid->setEnabled(false);
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 5; ++c) grid->setCell(c, r, QStringLiteral("%1").arg(c * 10 + r));
+    window.show();
+  }
+
+  // A point of the cell's background, clear of its text.
+  QColor background(int col, int row) {
+    const QRect cell = grid->visualRect(grid->model()->index(row, col));
+    const QPoint inGrid = grid->viewport()->mapTo(grid, cell.topRight() + QPoint(-3, 3));
+    return controls_test::pixelAt(grid, inGrid);
+  }
+
+  QWidget window;
+  controls::StringGrid* grid;
+};
+
+TEST_F(WorkingGridTest, SelectionIsDrawnWhileDisabled) {
+  grid->setSelectionRect({1, 1, 1, 10});
+  const QColor highlight = grid->palette().color(QPalette::Active, QPalette::Highlight);
+  const QColor base = grid->palette().color(QPalette::Active, QPalette::Base);
+  EXPECT_EQ(background(1, 1), highlight);
+  EXPECT_EQ(background(1, 3), highlight);
+  EXPECT_EQ(background(0, 1), base);
+  EXPECT_EQ(background(1, 0), base);
+  EXPECT_EQ(background(2, 2), base);
+  EXPECT_NE(highlight, base);
+
+  grid->setSelectionRect({0, 2, 4, 2});  // a whole row, right-hand side included
+  EXPECT_EQ(background(1, 1), base);
+  EXPECT_EQ(background(0, 2), highlight);
+  EXPECT_EQ(background(4, 2), highlight);
+
+  grid->setSelectionRect({-1, -1, -1, -1});
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(background(c, r), base) << c << "," << r;
+}
+
+TEST_F(WorkingGridTest, TextWiderThanItsColumnIsCutOff) {
+  grid->setCell(0, 0, QStringLiteral("-1234567890123456789/987654321"));
+  grid->setCell(1, 0, QString());
+  const QImage image = grid->grab().toImage();
+  const QRect cell = grid->visualRect(grid->model()->index(0, 0));
+  const QRect inGrid(grid->viewport()->mapTo(grid, cell.topLeft()), cell.size());
+  // Text right up to the cell's last pixels, and nothing of it in the next cell.
+  auto inkIn = [&](int left, int right) {
+    int ink = 0;
+    for (int x = left; x <= right; ++x)
+      for (int y = inGrid.top() + 2; y < inGrid.bottom() - 1; ++y)
+        ink += qGray(image.pixel(x, y)) < 128;
+    return ink;
+  };
+  EXPECT_GT(inkIn(inGrid.right() - 6, inGrid.right() - 1), 0);
+  EXPECT_EQ(inkIn(inGrid.right() + 2, inGrid.right() + 20), 0);
+}
+
+}  // namespace
