@@ -371,6 +371,12 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
   QTableView::keyPressEvent(event);
 }
 
+void StringGrid::keyReleaseEvent(QKeyEvent* event) {
+  // The press this release ends is over: a later press at the same address is another key.
+  editorKey_ = nullptr;
+  QTableView::keyReleaseEvent(event);
+}
+
 QWidget* StringGrid::cellEditor() const {
   // A closed editor is hidden at once and deleted later; the open one is the one not hidden.
   for (QLineEdit* editor : viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))

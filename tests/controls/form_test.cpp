@@ -91,9 +91,12 @@ TEST(Form, ShowCenteredPutsItInTheMiddleOfTheScreen) {
   EXPECT_TRUE(form.isVisible());
 }
 
+// The dialog over an active main window, as the program opens it.
 class DialogTest : public ::testing::Test {
  protected:
-  DialogTest() {
+  DialogTest() : dialog(&owner) {
+    owner.setClientSize(300, 200);
+    controls_test::showActive(&owner);
     dialog.setCaption(QStringLiteral("Текущий результат действий"));
     dialog.setClientSize(593, 169);
     dialog.setColor(kMoneyGreen);
@@ -111,6 +114,7 @@ class DialogTest : public ::testing::Test {
     QWidget::setTabOrder(ok, grid);
   }
 
+  controls::Form owner;
   controls::Dialog dialog;
   controls::Button* ok;
   controls::StringGrid* grid;
@@ -192,7 +196,9 @@ TEST_F(DialogTest, OpensWithTheFocusWhereOnActivatePutIt) {
   dialog.onActivate = [&] { focusTarget->setFocus(); };
   QWidget* focused = nullptr;
   const auto checkFocus = [&] {
-    if (QTest::qWaitForWindowActive(&dialog)) focused = QApplication::focusWidget();
+    // Not qWaitForWindowActive: it counts a dialog as active while its owner is.
+    if (QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }))
+      focused = QApplication::focusWidget();
     dialog.accept();
   };
   {

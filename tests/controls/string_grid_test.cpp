@@ -127,7 +127,8 @@ TEST_F(GridTest, TypingPassesEveryKeyThroughTheHook) {
   EXPECT_EQ(seen, "-3.5");
 }
 
-// Keys addressed to the grid itself rather than to the focused editor still land in the cell.
+// Keys addressed to the grid itself rather than to the focused editor still land in the cell,
+// with a key hook and without one.
 TEST_F(GridTest, KeysSentToTheGridWhileItsEditorIsOpenGoIntoTheEditor) {
   QString seen;
   grid->onKeyPress = [&](QChar& key) {
@@ -145,6 +146,12 @@ TEST_F(GridTest, KeysSentToTheGridWhileItsEditorIsOpenGoIntoTheEditor) {
   QTest::keyClicks(grid, ".25");
   QTest::keyClick(grid, Qt::Key_Return);
   EXPECT_EQ(grid->cell(0, 0), ",25");
+
+  grid->onKeyPress = nullptr;
+  clickCell(3, 3);
+  QTest::keyClicks(grid, "999");
+  QTest::keyClick(grid, Qt::Key_Return);
+  EXPECT_EQ(grid->cell(3, 3), "999");
 }
 
 TEST_F(GridTest, KeyThatOpensTheEditorIsReplacedToo) {
