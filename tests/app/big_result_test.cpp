@@ -18,7 +18,8 @@ class BigResultTest : public WindowTest {
     bool ran = false;
     QTimer::singleShot(0, [&] {
       ran = true;
-      EXPECT_TRUE(QTest::qWaitForWindowActive(&bigResult()));
+      // A dialog counts as active while its owner is: wait until it really has the focus.
+      EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &bigResult(); }));
       EXPECT_TRUE(bigResult().isVisible());
       EXPECT_TRUE(bigResult().isModal());
       inside(bigResult());
