@@ -1,7 +1,8 @@
 // DecimalToFraction: the fraction text of what the user typed into an input cell.
-// Typed parts keep the 64-bit range of integer text. Mended (issue 2, items 7 and 8): both
-// sides of a slash are read when the text has a comma, and the part after a comma must be
-// decimal digits only.
+// Typed parts keep the 64-bit range of integer text. A text with a comma is read whole, both
+// sides of a slash ("1,5/2" is three quarters, not three halves), and the part after a comma
+// must be decimal digits only: blanks, signs or hex there would give values that approximate
+// mode rejects.
 
 #include <algorithm>
 #include <cstdint>

@@ -1,5 +1,6 @@
 // DecimalToFraction: the conversion table and edge cases, the sample system of the main window,
-// the 64-bit range of typed parts, and the two mended faults (issue 2, items 7 and 8).
+// the 64-bit range of typed parts, texts with both a comma and a slash read whole, and the part
+// after a comma as digits only.
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Fraction text: ParseFraction, ReduceFraction, the four operations and FractionToStr, with
 // their tables, the results of plain 64-bit arithmetic wherever that does not overflow, and exact
-// results of any size beyond (issue 2, item 6).
+// results of any size beyond.
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// Issue 2, item 2: no conversion depends on the locale. The same conversions give the same
+// No conversion depends on the locale. The same conversions give the same
 // results with the process running under a locale whose decimal separator is a point and under
 // locales whose separator is a comma. A locale that cannot be set fails the test.
 
