@@ -15,6 +15,8 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Tab moves on to the next control, as everywhere else in a form; the log needs no tabs.
+  setTabChangesFocus(true);
   // An empty box shows no line; once the user has emptied it by hand, it has none either.
   connect(document(), &QTextDocument::contentsChanged, this, [this] {
     if (!appending_ && document()->isEmpty()) emptyLine_ = false;

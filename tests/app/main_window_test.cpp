@@ -308,6 +308,18 @@ TEST_F(WindowTest, RightClickAnywhereInTheResultGroupOpensThePopup) {
   }
 }
 
+TEST_F(WindowTest, TabWalksTheControlsInTheirDesignedOrder) {
+  TForm1& f = form();
+  f.StringGrid1->setFocus();
+  // The disabled working grid, the hidden Button4 and the disabled Next are skipped.
+  QWidget* const expected[] = {f.UpDown1, f.Edit1,  f.Button2, f.Button3, f.CheckBox1,
+                               f.Edit2,   f.UpDown2, f.Memo1,  f.StringGrid1};
+  for (QWidget* next : expected) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
+  }
+}
+
 TEST_F(WindowTest, ExactStartOnAnUnconvertibleCellShowsItsMessageAndLocksNothing) {
   TForm1& f = form();
   setExactMode();

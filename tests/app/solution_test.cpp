@@ -255,6 +255,14 @@ TEST_F(WindowTest, SampleInExactModeEndsWithTheTrueSolution) {
   EXPECT_EQ(stepLines(log(), 3),
             (QStringList{"Находим коэффициенты, чтобы получить нули в 1-м столбце:",
                          "k[2] = -271/358", "k[3] = -117/358", "k[4] = -63/358"}));
+  // A coefficient wider than its place runs under the working grid, which stays on top.
+  TForm1& f = form();
+  ASSERT_TRUE(f.Label7->isVisible());
+  EXPECT_EQ(f.Label7->caption(), "-271/358");
+  ASSERT_GT(f.Label7->geometry().right(), f.StringGrid2->geometry().left());
+  const QPoint overlap(f.StringGrid2->geometry().left() + 2, f.Label7->geometry().center().y());
+  QWidget* top = f.GroupBox2->childAt(overlap);
+  EXPECT_TRUE(top == f.StringGrid2 || f.StringGrid2->isAncestorOf(top));
   next(10);
   EXPECT_EQ(lastStep(log()), 13);
   // Four clicks a column: the same pivot rows and exchanges as in approximate mode.
