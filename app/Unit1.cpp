@@ -28,7 +28,8 @@ void setRoleColor(QWidget* widget, QPalette::ColorRole role, const QColor& color
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : controls::Form(parent) {
-  setCaption(QStringLiteral(".:Kel:. Решение системы уравнений методом Гаусса с выбором главного элемента."));
+  setCaption(QStringLiteral(
+      ".:Kel:. Решение системы уравнений методом Гаусса с выбором главного элемента."));
   setClientSize(728, 335);
   setColor(kMoneyGreen);
   setFormFont(controls::uiFont(13));
@@ -143,8 +144,8 @@ void TForm1::createControls() {
   Button1->onClick = [this] { Button1Click(Button1); };
 
   // Tab order: the first group, the second, the log, then the buttons.
-  QWidget* order[] = {StringGrid1, UpDown1, Edit1, Button2, Button3, CheckBox1,
-                      Edit2,       UpDown2, StringGrid2, Memo1, Button4, Button1};
+  QWidget* order[] = {StringGrid1, UpDown1, Edit1,       Button2, Button3, CheckBox1,
+                      Edit2,       UpDown2, StringGrid2, Memo1,   Button4, Button1};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

@@ -26,7 +26,7 @@ class TForm1 : public controls::Form, private SolverState {
   controls::StringGrid* StringGrid1;  // input grid
   controls::Label* Label1;
   controls::Edit* Edit1;
-  controls::UpDown* UpDown1;  // number of variables
+  controls::UpDown* UpDown1;      // number of variables
   controls::CheckBox* CheckBox1;  // checked: approximate mode
   controls::Label* Label2;
   controls::Edit* Edit2;
@@ -40,7 +40,7 @@ class TForm1 : public controls::Form, private SolverState {
   controls::Label* Label9;
   controls::StringGrid* StringGrid2;  // working grid
   controls::Label* Label6;
-  controls::Memo* Memo1;  // solution log
+  controls::Memo* Memo1;      // solution log
   controls::Button* Button4;  // never shown: divides the pivot row
   controls::Button* Button1;  // Next
   controls::PopupMenu* PopupMenu1;
@@ -68,20 +68,20 @@ class TForm1 : public controls::Form, private SolverState {
   void createControls();
 
   // Solver steps, one per state code; defined in solver/.
-  void PivotSearchStep();     // 1
-  void RowExchangeStep();     // 2
-  void DivisionStep();        // 25
-  void CoefficientStep();     // 3
-  void AnnouncementStep();    // 4
-  void RowOperationStep();    // 5
-  void NextColumnStep();      // 6
-  void ResultStep();          // 7
+  void PivotSearchStep();   // 1
+  void RowExchangeStep();   // 2
+  void DivisionStep();      // 25
+  void CoefficientStep();   // 3
+  void AnnouncementStep();  // 4
+  void RowOperationStep();  // 5
+  void NextColumnStep();    // 6
+  void ResultStep();        // 7
   void ChainNext();
   void StepHeader();
   void Log(const std::string& line);
 
-  int VarCount() const;       // n, read from UpDown1 at every use
-  bool Approximate() const;   // read from CheckBox1 at every use
+  int VarCount() const;                      // n, read from UpDown1 at every use
+  bool Approximate() const;                  // read from CheckBox1 at every use
   std::string Cell(int col, int row) const;  // working grid
   void SetCell(int col, int row, const std::string& text);
   void Select(const controls::GridRect& rect);  // SelRect onto the working grid

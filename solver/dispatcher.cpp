@@ -34,10 +34,10 @@ void TForm1::Button2Click(QObject* Sender) {
   for (int c = 0; c <= n; ++c) {
     for (int r = 0; r < n; ++r) {
       const QString typed = StringGrid1->cell(c, r);
-      StringGrid2->setCell(c, r,
-                           Approximate() ? typed
-                                         : QString::fromStdString(
-                                               numbers::DecimalToFraction(typed.toStdString())));
+      StringGrid2->setCell(
+          c, r,
+          Approximate() ? typed
+                        : QString::fromStdString(numbers::DecimalToFraction(typed.toStdString())));
     }
   }
   UpDown1->setEnabled(false);

@@ -61,8 +61,7 @@ void TForm1::ResultStep() {
     }
     if (Approximate()) {
       // RoundValue still holds the rounded running value the last RoundToStr left there.
-      const Extended quotient =
-          numbers::Div(numbers::RoundValue, numbers::ReadDecimal(Cell(j, j)));
+      const Extended quotient = numbers::Div(numbers::RoundValue, numbers::ReadDecimal(Cell(j, j)));
       numbers::StoreDouble(numbers::RoundValue, quotient);
       numbers::RoundToStr(numbers::RoundValue, numbers::RoundText, Digits);
       Coef[j] = numbers::RoundText;

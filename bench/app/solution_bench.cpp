@@ -28,7 +28,11 @@ void enterSystem(TForm1& form) {
     for (int c = 0; c <= 10; ++c) {
       const int v = hundredths(random);
       const int m = v < 0 ? -v : v;
-      form.StringGrid1->setCell(c, r, QStringLiteral("%1%2,%3").arg(v < 0 ? "-" : "").arg(m / 100).arg(m % 100, 2, 10, QLatin1Char('0')));
+      form.StringGrid1->setCell(c, r,
+                                QStringLiteral("%1%2,%3")
+                                    .arg(v < 0 ? "-" : "")
+                                    .arg(m / 100)
+                                    .arg(m % 100, 2, 10, QLatin1Char('0')));
     }
   }
 }
@@ -53,8 +57,9 @@ void solveTen(benchmark::State& state, bool exact) {
   }
   controls::setFailureSink({});
   if (failed) state.SkipWithError("the solution failed");
-  state.counters["per_click_us"] = benchmark::Counter(
-      static_cast<double>(clicks) / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // Seconds per click, printed with its SI prefix.
+  state.counters["per_click"] = benchmark::Counter(
+      static_cast<double>(clicks), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.SetItemsProcessed(clicks);
 }
 

@@ -5,8 +5,7 @@
 
 namespace {
 
-const QString kNoExchange1 =
-    " Т.к. главный элемент находится в 1-й строке, то строку не изменяем.";
+const QString kNoExchange1 = " Т.к. главный элемент находится в 1-й строке, то строку не изменяем.";
 
 }  // namespace
 
@@ -40,8 +39,8 @@ TEST_F(WindowTest, SingularColumnInExactModeFailsAtTheCoefficients) {
 TEST_F(WindowTest, SingularColumnInApproximateModeFailsAtTheDivision) {
   enterSystem({{"0", "1", "1"}, {"0", "2", "2"}});
   start();
-  next();     // no exchange
-  next();     // the division: 0 / 0
+  next();  // no exchange
+  next();  // the division: 0 / 0
   EXPECT_EQ(failureTexts(), QStringList{"Invalid floating point operation."});
   EXPECT_EQ(row(0), (QStringList{"0", "1", "1"}));
   EXPECT_EQ(form().solverState().State, 3);
@@ -74,8 +73,8 @@ TEST_F(WindowTest, AZeroLastDiagonalCellEndsTheResultStep) {
     EXPECT_EQ(failureTexts(), QStringList{c.message});
     EXPECT_EQ(form().solverState().State, 8);
     EXPECT_FALSE(form().Button1->isEnabled());
-    const int title = log().indexOf(
-        "Теперь из полученной расширенной матрицы составляем систему уравнений:");
+    const int title =
+        log().indexOf("Теперь из полученной расширенной матрицы составляем систему уравнений:");
     ASSERT_GT(title, 0);
     EXPECT_EQ(log().size(), title + 5);  // two equations between the hyphen lines, then nothing
     EXPECT_EQ(log().last(), "------------------");

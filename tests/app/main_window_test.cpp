@@ -34,7 +34,10 @@ TEST_F(WindowTest, ControlsStandWhereDesignedWithTheirCaptions) {
   };
   TForm1& f = form();
   const Row rows[] = {
-      {"GroupBox1", f.GroupBox1, {8, 8, 505, 153}, "Первоначальные данные, заполните расширенную матрицу"},
+      {"GroupBox1",
+       f.GroupBox1,
+       {8, 8, 505, 153},
+       "Первоначальные данные, заполните расширенную матрицу"},
       {"StringGrid1", f.StringGrid1, {8, 24, 233, 121}, {}},
       {"Edit1", f.Edit1, {384, 32, 25, 24}, "4"},
       {"UpDown1", f.UpDown1, {408, 32, 17, 25}, {}},
@@ -80,7 +83,8 @@ TEST_F(WindowTest, ControlsStandWhereDesignedWithTheirCaptions) {
     // The width follows the caption: the whole text is shown.
     EXPECT_GE(row.label->width(), row.label->fontMetrics().horizontalAdvance(row.caption));
   }
-  EXPECT_EQ(f.caption(), ".:Kel:. Решение системы уравнений методом Гаусса с выбором главного элемента.");
+  EXPECT_EQ(f.caption(),
+            ".:Kel:. Решение системы уравнений методом Гаусса с выбором главного элемента.");
   EXPECT_EQ(f.size(), QSize(728, 335));
   EXPECT_EQ(f.palette().color(QPalette::Window), QColor(192, 220, 192));
   EXPECT_FALSE(f.Button4->isVisible());
@@ -122,7 +126,8 @@ TEST_F(WindowTest, StartUpShowsTheSampleInTheReadyState) {
   TForm1& f = form();
   EXPECT_EQ(f.StringGrid1->colCount(), 5);
   EXPECT_EQ(f.StringGrid1->rowCount(), 4);
-  for (int r = 0; r < 4; ++r) EXPECT_EQ(inputRow(f, r, 5), QStringList(kSample[r].begin(), kSample[r].end()));
+  for (int r = 0; r < 4; ++r)
+    EXPECT_EQ(inputRow(f, r, 5), QStringList(kSample[r].begin(), kSample[r].end()));
   EXPECT_EQ(f.Edit1->text(), "4");
   EXPECT_EQ(f.Edit2->text(), "5");
   EXPECT_TRUE(f.CheckBox1->isChecked());
@@ -201,7 +206,8 @@ TEST_F(WindowTest, ShrinkingAndGrowingTheInputGridKeepsItsTexts) {
   EXPECT_EQ(inputRow(f, 1, 3), (QStringList{"27,1", "-7,5", "11,7"}));
 
   setVariables(4);
-  for (int r = 0; r < 4; ++r) EXPECT_EQ(inputRow(f, r, 5), QStringList(kSample[r].begin(), kSample[r].end()));
+  for (int r = 0; r < 4; ++r)
+    EXPECT_EQ(inputRow(f, r, 5), QStringList(kSample[r].begin(), kSample[r].end()));
 
   setVariables(5);
   EXPECT_EQ(f.StringGrid1->colCount(), 6);
@@ -272,9 +278,9 @@ TEST_F(WindowTest, CancelInEveryState) {
 
   // Start again begins with column 1 and step 1.
   start();
-  EXPECT_EQ(log().mid(0, 4), (QStringList{"", "= 1 =",
-                                          " В 1-м столбце находим главный (максимальный) элемент:",
-                                          "элемент [1 , 1] = 35,8"}));
+  EXPECT_EQ(log().mid(0, 4),
+            (QStringList{"", "= 1 =", " В 1-м столбце находим главный (максимальный) элемент:",
+                         "элемент [1 , 1] = 35,8"}));
 }
 
 TEST_F(WindowTest, RightClickAnywhereInTheResultGroupOpensThePopup) {
@@ -312,8 +318,8 @@ TEST_F(WindowTest, TabWalksTheControlsInTheirDesignedOrder) {
   TForm1& f = form();
   f.StringGrid1->setFocus();
   // The disabled working grid, the hidden Button4 and the disabled Next are skipped.
-  QWidget* const expected[] = {f.UpDown1, f.Edit1,  f.Button2, f.Button3, f.CheckBox1,
-                               f.Edit2,   f.UpDown2, f.Memo1,  f.StringGrid1};
+  QWidget* const expected[] = {f.UpDown1, f.Edit1,   f.Button2, f.Button3,    f.CheckBox1,
+                               f.Edit2,   f.UpDown2, f.Memo1,   f.StringGrid1};
   for (QWidget* next : expected) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();

@@ -183,9 +183,9 @@ QStringList closing() {
 TEST_F(WindowTest, SampleInApproximateModeTakesSixteenSteps) {
   TForm1& f = form();
   start();
-  EXPECT_EQ(log().mid(0, 4), (QStringList{"", "= 1 =",
-                                          " В 1-м столбце находим главный (максимальный) элемент:",
-                                          "элемент [1 , 1] = 35,8"}));
+  EXPECT_EQ(log().mid(0, 4),
+            (QStringList{"", "= 1 =", " В 1-м столбце находим главный (максимальный) элемент:",
+                         "элемент [1 , 1] = 35,8"}));
   EXPECT_EQ(f.StringGrid2->selectionRect(), (controls::GridRect{0, 0, 0, 10}));
   next();
   EXPECT_EQ(stepLines(log(), 2),
@@ -196,8 +196,8 @@ TEST_F(WindowTest, SampleInApproximateModeTakesSixteenSteps) {
   EXPECT_EQ(stepLines(log(), 3), QStringList{"Разделили 1-ю строку на главный элемент"});
   next();
   EXPECT_EQ(stepLines(log(), 4),
-            (QStringList{"Находим коэффициенты, чтобы получить нули в 1-м столбце:",
-                         "k[2] = -27,1", "k[3] = -11,7", "k[4] = -6,3"}));
+            (QStringList{"Находим коэффициенты, чтобы получить нули в 1-м столбце:", "k[2] = -27,1",
+                         "k[3] = -11,7", "k[4] = -6,3"}));
   const controls::Label* labels[] = {f.Label7, f.Label8, f.Label9};
   const QString captions[] = {"-27,1", "-11,7", "-6,3"};
   for (int k = 0; k < 3; ++k) {
@@ -220,19 +220,20 @@ TEST_F(WindowTest, SampleInApproximateModeTakesSixteenSteps) {
   EXPECT_EQ(stepLines(log(), 12), QStringList{" Меняем строки 3 и 4 местами."});
   EXPECT_EQ(f.solverState().State, 8);
   EXPECT_FALSE(f.Button1->isEnabled());
-  const QStringList expectedEnd = QStringList{
-      "Теперь из полученной расширенной матрицы составляем систему уравнений:",
-      "------------------",
-      "x + 0,05866y — 0,96369z — 0,32961m = 0,01397",
-      "y + 1,36767z + 0,56867m = 2,15068",
-      "z — 0,18704m = 0,63626",
-      "13,3629m = -11,19913",
-      "------------------",
-      "Из системы находим:",
-      "m = -0,83808",
-      "z = 0,47951",
-      "y = 1,97146",
-      "x = 0,08418"} + closing();
+  const QStringList expectedEnd =
+      QStringList{"Теперь из полученной расширенной матрицы составляем систему уравнений:",
+                  "------------------",
+                  "x + 0,05866y — 0,96369z — 0,32961m = 0,01397",
+                  "y + 1,36767z + 0,56867m = 2,15068",
+                  "z — 0,18704m = 0,63626",
+                  "13,3629m = -11,19913",
+                  "------------------",
+                  "Из системы находим:",
+                  "m = -0,83808",
+                  "z = 0,47951",
+                  "y = 1,97146",
+                  "x = 0,08418"} +
+      closing();
   EXPECT_EQ(stepLines(log(), 16), expectedEnd);
   EXPECT_EQ(logText(), QString::fromUtf8(kSampleApproximateLog));
   EXPECT_EQ(row(0), (QStringList{"1", "0,05866", "-0,96369", "-0,32961", "0,01397"}));
@@ -364,7 +365,8 @@ TEST_F(WindowTest, TenVariablesNameTheirLettersFromXToS) {
   start();
   EXPECT_EQ(form().StringGrid2->selectionRect(), (controls::GridRect{0, 0, 0, 10}));
   next(3);  // no exchange, the division, then the coefficients of column 1
-  EXPECT_EQ(stepLines(log(), 4).value(0), "Находим коэффициенты, чтобы получить нули в 1-м столбце:");
+  EXPECT_EQ(stepLines(log(), 4).value(0),
+            "Находим коэффициенты, чтобы получить нули в 1-м столбце:");
   EXPECT_EQ(stepLines(log(), 4).size(), 1);  // all zero: no "k[" line and no label
   EXPECT_FALSE(form().Label7->isVisible());
   next(5 * 9 - 3);

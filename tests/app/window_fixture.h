@@ -27,9 +27,9 @@ class WindowTest : public ::testing::Test {
 
   void click(QWidget* widget);
   void clickArrow(controls::UpDown* spin, controls::UpDown::Arrow arrow);
-  void setVariables(int n);      // by clicks on the arrows of the variable spin
-  void setDigits(int digits);    // by clicks on the arrows of the digits spin
-  void setExactMode();           // unchecks the approximate-mode box by a click
+  void setVariables(int n);    // by clicks on the arrows of the variable spin
+  void setDigits(int digits);  // by clicks on the arrows of the digits spin
+  void setExactMode();         // unchecks the approximate-mode box by a click
   // n by the spin, then the cells of the input grid, row by row (the right-hand side last).
   void enterSystem(const std::vector<std::vector<QString>>& rows);
   void start() { click(form().Button2); }
