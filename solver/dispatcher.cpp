@@ -42,8 +42,12 @@ void TForm1::Button2Click(QObject* Sender) {
   }
   UpDown1->setEnabled(false);
   Button2->setEnabled(false);
-  StringGrid1->setSelectionRect({1, 1, 1, 1});
-  StringGrid1->setSelectionRect({-1, -1, -1, -1});
+  // Only the last rectangle is ever drawn: the input grid is left with no selected cell, also
+  // after Cancel, until the user picks one.
+  SelRect = {1, 1, 1, 1};
+  StringGrid1->setSelectionRect(SelRect);
+  SelRect = {-1, -1, -1, -1};
+  StringGrid1->setSelectionRect(SelRect);
   StringGrid1->setEnabled(false);
   CheckBox1->setEnabled(false);
   Label2->setEnabled(false);

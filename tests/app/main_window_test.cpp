@@ -158,6 +158,8 @@ TEST_F(WindowTest, ControlStatesFollowReadyRunningFinishedAndCancel) {
   click(f.Button3);
   expectControlStates(f, kReady);
   EXPECT_EQ(f.Memo1->toPlainText(), "");
+  // No input cell is highlighted until the user picks one.
+  EXPECT_EQ(f.StringGrid1->selectionRect(), (controls::GridRect{-1, -1, -1, -1}));
 
   setExactMode();
   expectControlStates(f, kReadyExact);
