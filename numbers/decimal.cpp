@@ -51,13 +51,8 @@ struct DecimalSyntax {
 
 std::optional<DecimalSyntax> ScanDecimal(std::string_view text) {
   DecimalSyntax syntax;
-  std::size_t i = 0;
+  std::size_t i = detail::SkipBlanksAndSign(text, syntax.negative);
   const std::size_t n = text.size();
-  while (i < n && text[i] == ' ') ++i;
-  if (i < n && (text[i] == '+' || text[i] == '-')) {
-    syntax.negative = text[i] == '-';
-    ++i;
-  }
   std::size_t start = i;
   while (i < n && IsDigit(text[i])) ++i;
   syntax.integer_digits = text.substr(start, i - start);

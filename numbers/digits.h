@@ -22,4 +22,14 @@ constexpr int DigitValue(char c, unsigned base) {
   return -1;
 }
 
+// The start both number syntaxes share: any number of blanks (the space only), then an optional
+// "+" or "-". Returns the position after them; negative tells whether the sign was "-".
+constexpr std::size_t SkipBlanksAndSign(std::string_view text, bool& negative) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  return i;
+}
+
 }  // namespace numbers::detail

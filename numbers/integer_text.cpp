@@ -21,13 +21,8 @@ struct IntegerSyntax {
 
 std::optional<IntegerSyntax> ScanInteger(std::string_view text) {
   IntegerSyntax syntax;
-  std::size_t i = 0;
+  std::size_t i = detail::SkipBlanksAndSign(text, syntax.negative);
   const std::size_t n = text.size();
-  while (i < n && text[i] == ' ') ++i;
-  if (i < n && (text[i] == '+' || text[i] == '-')) {
-    syntax.negative = text[i] == '-';
-    ++i;
-  }
   if (i < n && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
     syntax.base = 16;
     i += 1;

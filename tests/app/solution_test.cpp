@@ -282,20 +282,28 @@ TEST_F(WindowTest, SampleInExactModeEndsWithTheTrueSolution) {
   EXPECT_EQ(log().mid(log().size() - 9), closing());
 }
 
-TEST_F(WindowTest, TenDecimalEquationsInExactModeEndWithTheTrueSolution) {
-  std::mt19937 random(20261215);
-  std::uniform_int_distribution<int> hundredths(-9999, 9999);
+// Ten equations whose entries have the given number of decimals, fixed by the seed.
+std::vector<std::vector<QString>> decimalSystem(unsigned seed, int decimals) {
+  std::mt19937 random(seed);
+  int scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  std::uniform_int_distribution<int> units(-100 * scale + 1, 100 * scale - 1);
   std::vector<std::vector<QString>> rows(10);
   for (auto& r : rows) {
     for (int c = 0; c <= 10; ++c) {
-      const int v = hundredths(random);
+      const int v = units(random);
       const int magnitude = v < 0 ? -v : v;
       r.push_back(QStringLiteral("%1%2,%3")
                       .arg(v < 0 ? "-" : "")
-                      .arg(magnitude / 100)
-                      .arg(magnitude % 100, 2, 10, QLatin1Char('0')));
+                      .arg(magnitude / scale)
+                      .arg(magnitude % scale, decimals, 10, QLatin1Char('0')));
     }
   }
+  return rows;
+}
+
+TEST_F(WindowTest, TenDecimalEquationsInExactModeEndWithTheTrueSolution) {
+  const std::vector<std::vector<QString>> rows = decimalSystem(20261215, 2);
   enterSystem(rows);
   setExactMode();
   start();
@@ -309,6 +317,27 @@ TEST_F(WindowTest, TenDecimalEquationsInExactModeEndWithTheTrueSolution) {
   for (int i = 0; i < 10; ++i) {
     SCOPED_TRACE(i);
     ASSERT_FALSE(values[i].isEmpty());
+    EXPECT_EQ(rational(values[i]), expected[i]);
+  }
+}
+
+TEST_F(WindowTest, ExactCoefficientsAndValuesLongerThanNinetyNineCharactersStayWhole) {
+  const std::vector<std::vector<QString>> rows = decimalSystem(7, 6);
+  enterSystem(rows);
+  setExactMode();
+  start();
+  next(36);
+  ASSERT_TRUE(failures.empty()) << failureTexts().join('\n').toStdString();
+  qsizetype longestCoefficient = 0;
+  for (const QString& line : log())
+    if (line.startsWith("k["))
+      longestCoefficient = std::max(longestCoefficient, line.size() - line.indexOf(" = ") - 3);
+  EXPECT_GT(longestCoefficient, 99);
+  const std::vector<mpq_class> expected = trueSolution(rows);
+  const std::vector<QString> values = reportedValues(log(), 10);
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_GT(values[i].size(), 99);
     EXPECT_EQ(rational(values[i]), expected[i]);
   }
 }
