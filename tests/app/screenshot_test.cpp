@@ -41,4 +41,16 @@ TEST_F(WindowTest, RendersTheWindowsToPng) {
     bigResult().accept();
   });
   form().N1->trigger();
+
+  // Exact mode: long fractions cut off in their columns, a long coefficient under the grid.
+  click(form().Button3);
+  setExactMode();
+  start();
+  next(6);
+  ASSERT_TRUE(form().grab().save(screenshotDir() + "/main-window-exact.png"));
+
+  // Ten variables: the input grid scrolls, the working grid shows its top-left part.
+  click(form().Button3);
+  setVariables(10);
+  ASSERT_TRUE(form().grab().save(screenshotDir() + "/main-window-ten.png"));
 }
