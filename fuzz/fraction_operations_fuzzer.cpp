@@ -10,57 +10,16 @@
 
 #include "fuzz_support.h"
 #include "numbers/fraction.h"
+#include "tests/numbers/reference.h"
 
 namespace {
 
 const std::string kNotInteger = "' is not a valid integer value";
 
-enum Op { kMul, kDiv, kAdd, kSub };
-
 bool Fits(const mpz_class& value) { return mpz_fits_slong_p(value.get_mpz_t()) != 0; }
 
-// ReduceFraction in plain signed 64 bits, step by step; false when it would overflow.
-bool Reduce64(std::int64_t& n, std::int64_t& d) {
-  if (n == std::numeric_limits<std::int64_t>::min() && d == -1) return false;
-  if (n % d == 0) {
-    n /= d;
-    d = 1;
-    return true;
-  }
-  for (bool divided = true; divided;) {
-    divided = false;
-    for (const std::int64_t p : {2, 3, 5}) {
-      if (n % p == 0 && d % p == 0) {
-        n /= p;
-        d /= p;
-        divided = true;
-      }
-    }
-  }
-  return true;
-}
-
-bool Operation64(Op op, std::int64_t pa, std::int64_t qa, std::int64_t pb, std::int64_t qb,
-                 std::int64_t& n, std::int64_t& d) {
-  std::int64_t x = 0, y = 0;
-  bool overflow = false;
-  switch (op) {
-    case kMul:
-      overflow = __builtin_mul_overflow(pa, pb, &n) || __builtin_mul_overflow(qa, qb, &d);
-      break;
-    case kDiv:
-      overflow = __builtin_mul_overflow(pa, qb, &n) || __builtin_mul_overflow(qa, pb, &d);
-      break;
-    case kAdd:
-    case kSub:
-      overflow =
-          __builtin_mul_overflow(pa, qb, &x) || __builtin_mul_overflow(pb, qa, &y) ||
-          (op == kAdd ? __builtin_add_overflow(x, y, &n) : __builtin_sub_overflow(x, y, &n)) ||
-          __builtin_mul_overflow(qa, qb, &d);
-      break;
-  }
-  return !overflow && d != 0 && Reduce64(n, d);
-}
+using reference::Op;
+using reference::Operation64;
 
 mpq_class Rational(const mpz_class& num, const mpz_class& den) {
   mpq_class value(num, den);
@@ -82,18 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   numbers::Integer num = 11, den = 13;
   const std::string error = fuzz::ErrorOf([&] {
     switch (op) {
-      case kMul:
-        numbers::MulFraction(a, b, num, den);
-        break;
-      case kDiv:
-        numbers::DivFraction(a, b, num, den);
-        break;
-      case kAdd:
-        numbers::AddFraction(a, b, num, den);
-        break;
-      case kSub:
-        numbers::SubFraction(a, b, num, den);
-        break;
+      case Op::kMul: numbers::MulFraction(a, b, num, den); break;
+      case Op::kDiv: numbers::DivFraction(a, b, num, den); break;
+      case Op::kAdd: numbers::AddFraction(a, b, num, den); break;
+      case Op::kSub: numbers::SubFraction(a, b, num, den); break;
     }
   });
   if (!error.empty()) {
@@ -107,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   numbers::Integer pa, qa, pb, qb;
   numbers::ParseFraction(a, pa, qa);  // both read, or the error above named a part
   numbers::ParseFraction(b, pb, qb);
-  const bool zero_denominator = op == kDiv ? (qa == 0 || pb == 0) : (qa == 0 || qb == 0);
+  const bool zero_denominator = op == Op::kDiv ? (qa == 0 || pb == 0) : (qa == 0 || qb == 0);
   FUZZ_CHECK(zero_denominator == !error.empty());
   if (!error.empty()) return 0;
 
@@ -127,18 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const mpq_class x = Rational(pa, qa), y = Rational(pb, qb);
     mpq_class exact;
     switch (op) {
-      case kMul:
-        exact = x * y;
-        break;
-      case kDiv:
-        exact = x / y;
-        break;
-      case kAdd:
-        exact = x + y;
-        break;
-      case kSub:
-        exact = x - y;
-        break;
+      case Op::kMul: exact = x * y; break;
+      case Op::kDiv: exact = x / y; break;
+      case Op::kAdd: exact = x + y; break;
+      case Op::kSub: exact = x - y; break;
     }
     FUZZ_CHECK(Rational(num, den) == exact);
   }

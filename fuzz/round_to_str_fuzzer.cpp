@@ -12,22 +12,11 @@
 
 #include "fuzz_support.h"
 #include "numbers/decimal.h"
+#include "tests/numbers/reference.h"
 
 namespace {
 
-bool IsDecimalText(const std::string& text, unsigned digits) {
-  std::size_t i = text.starts_with('-') ? 1 : 0;
-  const std::size_t start = i;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-  if (i == start || (text[start] == '0' && i - start > 1)) return false;
-  if (i < text.size()) {
-    if (text[i] != ',') return false;
-    const std::size_t decimals = text.size() - i - 1;
-    if (decimals < 1 || decimals > digits || text.back() == '0') return false;
-    if (text.find_first_not_of("0123456789", i + 1) != std::string::npos) return false;
-  }
-  return text != "-0";
-}
+using reference::IsDecimalText;
 
 mpq_class PowerOfTen(long exponent) {
   mpz_class p;

@@ -15,6 +15,7 @@
 
 #include "numbers/fraction.h"
 #include "test_support.h"
+#include "tests/numbers/reference.h"
 
 namespace {
 
@@ -167,53 +168,9 @@ TEST(ReduceFraction, BeyondSixtyFourBits) {
   });
 }
 
-// ReduceFraction in plain signed 64 bits, step by step; false when it would overflow.
-bool Reduce64(std::int64_t& n, std::int64_t& d) {
-  if (n == std::numeric_limits<std::int64_t>::min() && d == -1) return false;  // 2^63 (and % traps)
-  if (n % d == 0) {
-    n /= d;
-    d = 1;
-    return true;
-  }
-  bool divided = true;
-  while (divided) {
-    divided = false;
-    for (const std::int64_t p : {2, 3, 5}) {
-      if (n % p == 0 && d % p == 0) {
-        n /= p;
-        d /= p;
-        divided = true;
-      }
-    }
-  }
-  return true;
-}
-
-// The four operations in plain signed 64 bits; false on overflow or a zero denominator.
-enum class Op { kMul, kDiv, kAdd, kSub };
-
-bool Operation64(Op op, std::int64_t pa, std::int64_t qa, std::int64_t pb, std::int64_t qb,
-                 std::int64_t& n, std::int64_t& d) {
-  std::int64_t x = 0, y = 0;
-  bool overflow = false;
-  switch (op) {
-    case Op::kMul:
-      overflow = __builtin_mul_overflow(pa, pb, &n) || __builtin_mul_overflow(qa, qb, &d);
-      break;
-    case Op::kDiv:
-      overflow = __builtin_mul_overflow(pa, qb, &n) || __builtin_mul_overflow(qa, pb, &d);
-      break;
-    case Op::kAdd:
-    case Op::kSub:
-      overflow =
-          __builtin_mul_overflow(pa, qb, &x) || __builtin_mul_overflow(pb, qa, &y) ||
-          (op == Op::kAdd ? __builtin_add_overflow(x, y, &n) : __builtin_sub_overflow(x, y, &n)) ||
-          __builtin_mul_overflow(qa, qb, &d);
-      break;
-  }
-  if (overflow || d == 0) return false;
-  return Reduce64(n, d);
-}
+using reference::Op;
+using reference::Operation64;
+using reference::Reduce64;
 
 const std::vector<std::function<void(std::string_view, std::string_view, Integer&, Integer&)>>
     kOperations = {numbers::MulFraction, numbers::DivFraction, numbers::AddFraction,
@@ -265,18 +222,10 @@ TEST(FractionOperations, AgreeWithSixtyFourBitArithmetic) {
     const mpq_class qb_value = Q(Integer(pb), Integer(qb));
     mpq_class exact;
     switch (op) {
-      case Op::kMul:
-        exact = qa_value * qb_value;
-        break;
-      case Op::kDiv:
-        exact = qa_value / qb_value;
-        break;
-      case Op::kAdd:
-        exact = qa_value + qb_value;
-        break;
-      case Op::kSub:
-        exact = qa_value - qb_value;
-        break;
+      case Op::kMul: exact = qa_value * qb_value; break;
+      case Op::kDiv: exact = qa_value / qb_value; break;
+      case Op::kAdd: exact = qa_value + qb_value; break;
+      case Op::kSub: exact = qa_value - qb_value; break;
     }
     ASSERT_EQ(Q(num, den), exact);
   }

@@ -217,17 +217,10 @@ TEST(ReadDecimal, MatchesCorrectlyRoundedOracle) {
     if (pick(0, 1) == 0 && comma == length) mantissa.pop_back();
     int exponent = 0;
     switch (pick(0, 3)) {
-      case 0:
-        break;
-      case 1:
-        exponent = pick(-40, 40);
-        break;
-      case 2:
-        exponent = pick(-4999, 4999);
-        break;
-      default:
-        exponent = pick(0, 1) ? pick(4900, 4960) : pick(-4990, -4900);
-        break;
+      case 0: break;
+      case 1: exponent = pick(-40, 40); break;
+      case 2: exponent = pick(-4999, 4999); break;
+      default: exponent = pick(0, 1) ? pick(4900, 4960) : pick(-4990, -4900); break;
     }
     const std::string sign = pick(0, 2) == 0 ? "-" : "";
     std::string text = sign + mantissa;

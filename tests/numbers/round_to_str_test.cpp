@@ -15,6 +15,7 @@
 
 #include "numbers/decimal.h"
 #include "test_support.h"
+#include "tests/numbers/reference.h"
 
 namespace {
 
@@ -205,23 +206,7 @@ std::string ReferenceText(double value, unsigned digits) {
   return text;
 }
 
-// Decimal text form: optional "-", integer digits without leading zeros, optionally a comma and
-// 1 to `digits` decimals, the last not 0; never "-0".
-bool IsDecimalText(const std::string& text, unsigned digits) {
-  std::size_t i = text.starts_with('-') ? 1 : 0;
-  const std::size_t start = i;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-  if (i == start || (text[start] == '0' && i - start > 1)) return false;
-  if (i < text.size()) {
-    if (text[i] != ',') return false;
-    const std::size_t decimals = text.size() - i - 1;
-    if (decimals < 1 || decimals > digits || text.back() == '0') return false;
-    for (std::size_t j = i + 1; j < text.size(); ++j) {
-      if (text[j] < '0' || text[j] > '9') return false;
-    }
-  }
-  return text != "-0";
-}
+using reference::IsDecimalText;
 
 // Random doubles of every magnitude, near round decimals, and at ties of stage 1 (m = j * 2^-18
 // with j odd is a half-unit of 10^-17), compared with the reference.
