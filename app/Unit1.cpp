@@ -8,7 +8,7 @@
 
 namespace {
 
-const QColor kMoneyGreen(192, 220, 192);
+const QColor kWindowGreen(192, 220, 192);
 const QColor kGreen(0, 128, 0);
 
 // The sample system the window opens with, row by row, columns 0..4.
@@ -31,7 +31,7 @@ TForm1::TForm1(QWidget* parent) : controls::Form(parent) {
   setCaption(QStringLiteral(
       ".:Kel:. Решение системы уравнений методом Гаусса с выбором главного элемента."));
   setClientSize(728, 335);
-  setColor(kMoneyGreen);
+  setColor(kWindowGreen);
   setFormFont(controls::uiFont(13));
   createControls();
   controls::runHandler([this] { FormCreate(this); });
