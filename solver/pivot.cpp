@@ -25,8 +25,10 @@ std::uint8_t TForm1::GetMax(std::uint8_t Col, std::uint8_t FirstRow) {
   std::uint8_t best = FirstRow;
   // Only a strictly larger magnitude wins, so among equals the uppermost row stays the pivot.
   for (int r = FirstRow + 1; r < n; ++r) {
-    if (magnitude(Cell(Col, best), Approximate()) < magnitude(Cell(Col, r), Approximate()))
-      best = static_cast<std::uint8_t>(r);
+    // Read in row order, so that of two unreadable cells the upper one is named.
+    const Extended current = magnitude(Cell(Col, best), Approximate());
+    const Extended candidate = magnitude(Cell(Col, r), Approximate());
+    if (current < candidate) best = static_cast<std::uint8_t>(r);
   }
   return best;
 }

@@ -45,8 +45,8 @@ void TForm1::ResultStep() {
     // the right-hand side.
     for (int i = j; i < n; ++i) {
       if (Approximate()) {
-        const Extended product =
-            numbers::Mul(numbers::ReadDecimal(Cell(i, j)), numbers::ReadDecimal(Coef[i]));
+        const Extended cell = numbers::ReadDecimal(Cell(i, j));  // the cell before the slot
+        const Extended product = numbers::Mul(cell, numbers::ReadDecimal(Coef[i]));
         const Extended difference = numbers::Sub(numbers::ReadDecimal(running), product);
         numbers::StoreDouble(numbers::RoundValue, difference);
         numbers::RoundToStr(numbers::RoundValue, numbers::RoundText, Digits);
