@@ -97,7 +97,6 @@ void TForm1::createControls() {
   Label3->setFont(controls::uiFont(24, true));
   Label3->move(8, 56);
   Label3->setFixedHeight(29);
-  Label3->setCaption(Label3->caption());
 
   controls::Label** coefficientLabels[] = {&Label7, &Label8, &Label9};
   for (int k = 0; k < 3; ++k) {
