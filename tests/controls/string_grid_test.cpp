@@ -301,14 +301,7 @@ class WorkingGridTest : public ::testing::Test {
   WorkingGridTest() {
     window.resize(440, 140);
     window.setFont(controls::uiFont(13));
-    grid = new controls::StringGrid(&window);
-    grid->setGeometry(8, 8, 425, 121);
-    grid->setColCount(5);
-    grid->setRowCount(4);
-    grid->setDefaultColWidth(80);
-    grid->setDefaultRowHeight(18);
-    grid->setEditable(false);
-    grid->setEnabled(false);
+    grid = controls_test::makeWorkingGrid(&window, 8, 8);
     for (int r = 0; r < 4; ++r)
       for (int c = 0; c < 5; ++c) grid->setCell(c, r, QStringLiteral("%1").arg(c * 10 + r));
     window.show();

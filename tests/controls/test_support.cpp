@@ -35,6 +35,18 @@ void typeIntoFocus(const QString& text) {
   for (const QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
 }
 
+controls::StringGrid* makeWorkingGrid(QWidget* parent, int left, int top) {
+  auto* grid = new controls::StringGrid(parent);
+  grid->setGeometry(left, top, 425, 121);
+  grid->setColCount(5);
+  grid->setRowCount(4);
+  grid->setDefaultColWidth(80);
+  grid->setDefaultRowHeight(18);
+  grid->setEditable(false);
+  grid->setEnabled(false);
+  return grid;
+}
+
 QColor pixelAt(QWidget* widget, QPoint point) { return widget->grab().toImage().pixelColor(point); }
 
 }  // namespace controls_test

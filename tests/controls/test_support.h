@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/handler.h"
+#include "controls/string_grid.h"
 
 namespace controls_test {
 
@@ -39,6 +40,10 @@ void rightClick(QWidget* widget, QPoint pos);
 
 // Types text key by key into whichever widget has the focus at each key, as a user does.
 void typeIntoFocus(const QString& text);
+
+// A disabled, read-only 5 x 4 grid with 80 x 18 cells, as the main window's working grid,
+// placed at (left, top) in parent.
+controls::StringGrid* makeWorkingGrid(QWidget* parent, int left, int top);
 
 // The colour of one pixel of the widget as drawn on screen.
 QColor pixelAt(QWidget* widget, QPoint point);

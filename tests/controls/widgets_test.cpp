@@ -158,14 +158,7 @@ class GroupBoxTest : public ::testing::Test {
     group->setGeometry(8, 8, 505, 161);
     label = new controls::Label(QStringLiteral("-11/6"), group);
     label->move(32, 45);
-    grid = new controls::StringGrid(group);
-    grid->setGeometry(72, 24, 425, 121);
-    grid->setColCount(5);
-    grid->setRowCount(4);
-    grid->setDefaultColWidth(80);
-    grid->setDefaultRowHeight(18);
-    grid->setEditable(false);
-    grid->setEnabled(false);
+    grid = controls_test::makeWorkingGrid(group, 72, 24);
     menu = new controls::PopupMenu(group);
     item = menu->addItem(QStringLiteral("Увеличить"), [this] { ++itemRuns; });
     group->setPopupMenu(menu);
