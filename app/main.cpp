@@ -1,9 +1,14 @@
+#include <QGuiApplication>
+
 #include "app/program.h"
 #include "controls/application.h"
 
 int main(int argc, char** argv) {
   controls::Application application(argc, argv);
   controls::Application::setTitle(QString::fromUtf8(kApplicationTitle));
+  // The installed desktop entry (data/): Wayland matches our windows to it, and so to its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("gauss-stepper"));
+  QGuiApplication::setWindowIcon(applicationIcon());
   Program program;
   program.Form1->showCentered();
   return application.run();

@@ -11,3 +11,10 @@ Program::~Program() {
   Form1->BigResult = nullptr;
   BigResult.reset();
 }
+
+QIcon applicationIcon() {
+  QIcon icon;
+  for (const char* size : {"48x48", "256x256"})
+    icon.addFile(QStringLiteral(":/icons/%1/apps/gauss-stepper.png").arg(QLatin1String(size)));
+  return icon;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <memory>
 
 #include "app/Unit1.h"
@@ -17,3 +18,6 @@ struct Program {
 // The application title: the task-bar label and the caption of every error box.
 inline constexpr char kApplicationTitle[] =
     "Решение системы уравнений методом Гаусса с выбором главного элемента.";
+
+// The icon of every window: the installed icon's pictures, built into the program.
+QIcon applicationIcon();
