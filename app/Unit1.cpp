@@ -50,6 +50,9 @@ void TForm1::createControls() {
   StringGrid1->setDefaultRowHeight(18);
   StringGrid1->setEditable(true);
   StringGrid1->onKeyPress = [this](QChar& key) { StringGrid1KeyPress(StringGrid1, key); };
+  // The group's caption asks for the augmented matrix; the grid is it, in a word a reader says
+  // before every cell it enters.
+  StringGrid1->setAccessibleName(QStringLiteral("Расширенная матрица"));
 
   Label1 = new controls::Label(QStringLiteral("Число переменных"), GroupBox1);
   Label1->move(256, 36);
@@ -63,6 +66,10 @@ void TForm1::createControls() {
   UpDown1->setRange(2, 10);
   UpDown1->setPosition(4);
   UpDown1->onClick = [this](controls::UpDown::Arrow arrow) { UpDown1Click(UpDown1, arrow); };
+  // The edit and the spin read as one field on screen, under the label before them; a screen
+  // reader tells them apart by their roles.
+  Edit1->setAccessibleName(Label1->caption());
+  UpDown1->setAccessibleName(Label1->caption());
 
   CheckBox1 = new controls::CheckBox(QStringLiteral("Приближённое вычисление"), GroupBox1);
   CheckBox1->setGeometry(256, 64, 209, 17);
@@ -81,6 +88,8 @@ void TForm1::createControls() {
   UpDown2->setRange(1, 8);
   UpDown2->setPosition(5);
   UpDown2->onClick = [this](controls::UpDown::Arrow arrow) { UpDown2Click(UpDown2, arrow); };
+  Edit2->setAccessibleName(Label2->caption());
+  UpDown2->setAccessibleName(Label2->caption());
 
   Button3 = new controls::Button(QStringLiteral("Отмена"), GroupBox1);
   Button3->setGeometry(278, 120, 75, 25);
@@ -119,10 +128,13 @@ void TForm1::createControls() {
   StringGrid2->setEnabled(false);
   // A long coefficient runs under the grid rather than over the numbers; the log has it whole.
   StringGrid2->raise();
+  StringGrid2->setAccessibleName(GroupBox2->title());
 
   PopupMenu1 = new controls::PopupMenu(GroupBox2);
   N1 = PopupMenu1->addItem(QStringLiteral("Увеличить"), [this] { N1Click(N1); });
   GroupBox2->setPopupMenu(PopupMenu1);
+  // Named after the group it opens over: its one item alone does not say what it enlarges.
+  PopupMenu1->setAccessibleName(GroupBox2->title());
 
   Label6 = new controls::Label(QStringLiteral("Описание решения"), this);
   Label6->move(560, 8);
@@ -130,6 +142,7 @@ void TForm1::createControls() {
 
   Memo1 = new controls::Memo(this);
   Memo1->setGeometry(520, 28, 201, 269);
+  Memo1->setAccessibleName(Label6->caption());
 
   Button4 = new controls::Button(QStringLiteral("Button4"), this);
   Button4->setGeometry(24, 296, 75, 25);
@@ -141,6 +154,9 @@ void TForm1::createControls() {
   Button1->setFont(controls::uiFont(19));
   Button1->setEnabled(false);
   Button1->onClick = [this] { Button1Click(Button1); };
+  // The caption spaces the word out for the eye; read as it stands, a screen reader would spell
+  // it letter by letter and then read out three greater-than signs.
+  Button1->setAccessibleName(QStringLiteral("Далее"));
 
   // Tab order: the first group, the second, the log, then the buttons.
   QWidget* order[] = {StringGrid1, UpDown1, Edit1,       Button2, Button3, CheckBox1,

@@ -22,6 +22,8 @@ TBigResult::TBigResult(const controls::StringGrid& source, QWidget* parent)
   StringGrid2->setDefaultColWidth(150);
   StringGrid2->setDefaultRowHeight(18);
   StringGrid2->setEditable(true);
+  // The grid is all the dialog shows: it goes by the dialog's caption.
+  StringGrid2->setAccessibleName(windowTitle());
 
   setTabOrder(OKBtn, StringGrid2);
   OKBtn->setFocus();

@@ -1,5 +1,7 @@
 #include "controls/form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPalette>
@@ -27,6 +29,14 @@ void centre(QWidget* window) {
   window->move(frame.topLeft());
 }
 
+// A plain widget reads to a screen reader as a pane inside some other window; a form is the
+// window itself, announced by its caption when it comes to the front.
+QAccessibleInterface* formAccessible(const QString& className, QObject* object) {
+  auto* form = qobject_cast<Form*>(object);
+  if (!form || className != QLatin1String(Form::staticMetaObject.className())) return nullptr;
+  return new QAccessibleWidget(form, QAccessible::Window);
+}
+
 }  // namespace
 
 // Title bar with system menu, minimise and close, but no maximise. The border stays sizeable;
@@ -34,7 +44,10 @@ void centre(QWidget* window) {
 Form::Form(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint) {}
+                          Qt::WindowCloseButtonHint) {
+  [[maybe_unused]] static const bool accessible =
+      (QAccessible::installFactory(&formAccessible), true);
+}
 
 void Form::setCaption(const QString& caption) { setWindowTitle(caption); }
 

@@ -1,5 +1,7 @@
 #include "controls/updown.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -8,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <algorithm>
+#include <cstdlib>
 
 #include "controls/handler.h"
 
@@ -21,7 +24,59 @@ constexpr int kRepeatIntervalMs = 100;
 
 }  // namespace
 
+// What a screen reader meets: a spin box with the position as its value. The widget alone would
+// be an anonymous client area whose value only the field beside it shows.
+class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit UpDownAccessible(UpDown* upDown) : QAccessibleWidget(upDown, QAccessible::SpinBox) {}
+
+  static QAccessibleInterface* create(const QString& className, QObject* object) {
+    auto* upDown = qobject_cast<UpDown*>(object);
+    if (!upDown || className != QLatin1String(UpDown::staticMetaObject.className())) return nullptr;
+    return new UpDownAccessible(upDown);
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QVariant currentValue() const override { return upDown()->position(); }
+  QVariant minimumValue() const override { return upDown()->minimum(); }
+  QVariant maximumValue() const override { return upDown()->maximum(); }
+  QVariant minimumStepSize() const override { return 1; }
+
+  // Arrow by arrow, each with its onClick, as if the user pressed them: the window's handler must
+  // see every change, or the field beside the spin would show a stale number.
+  void setCurrentValue(const QVariant& value) override {
+    UpDown* spin = upDown();
+    const int target = std::clamp(value.toInt(), spin->minimum(), spin->maximum());
+    const UpDown::Arrow arrow = target > spin->position() ? UpDown::Arrow::Up : UpDown::Arrow::Down;
+    // Bounded by the distance: a handler that moved the spin itself must not keep us stepping.
+    for (int n = std::abs(target - spin->position()); n > 0 && spin->isEnabled(); --n)
+      spin->step(arrow);
+  }
+
+  QStringList actionNames() const override {
+    return QAccessibleWidget::actionNames() << increaseAction() << decreaseAction();
+  }
+
+  void doAction(const QString& name) override {
+    if (name == increaseAction() || name == decreaseAction()) {
+      if (upDown()->isEnabled())
+        upDown()->step(name == increaseAction() ? UpDown::Arrow::Up : UpDown::Arrow::Down);
+      return;
+    }
+    QAccessibleWidget::doAction(name);
+  }
+
+ private:
+  UpDown* upDown() const { return static_cast<UpDown*>(widget()); }
+};
+
 UpDown::UpDown(QWidget* parent) : QWidget(parent) {
+  [[maybe_unused]] static const bool accessible =
+      (QAccessible::installFactory(&UpDownAccessible::create), true);
   // Reached by Tab for the Up and Down keys; a click does not take the focus from the field
   // beside it.
   setFocusPolicy(Qt::TabFocus);
@@ -50,8 +105,10 @@ int UpDown::maximum() const { return maximum_; }
 
 void UpDown::setPosition(int position) {
   // Code sets the position silently: onClick is the user's event only.
-  position_ = std::clamp(position, minimum_, maximum_);
-  update();
+  const int clamped = std::clamp(position, minimum_, maximum_);
+  if (clamped == position_) return;
+  position_ = clamped;
+  positionChanged();
 }
 
 int UpDown::position() const { return position_; }
@@ -129,8 +186,7 @@ void UpDown::keyPressEvent(QKeyEvent* event) {
       event->accept();
       step(Arrow::Down);
       break;
-    default:
-      QWidget::keyPressEvent(event);
+    default: QWidget::keyPressEvent(event);
   }
 }
 
@@ -152,12 +208,19 @@ void UpDown::release() {
   }
 }
 
+void UpDown::positionChanged() {
+  update();
+  // A screen reader announces the new value, whoever changed it.
+  QAccessibleValueChangeEvent event(this, position_);
+  QAccessible::updateAccessibility(&event);
+}
+
 void UpDown::step(Arrow arrow) {
   const int next = position_ + (arrow == Arrow::Up ? 1 : -1);
   // At a limit the arrow does nothing at all: no change, no event.
   if (next < minimum_ || next > maximum_) return;
   position_ = next;
-  update();
+  positionChanged();
   if (onClick) runHandler([this, arrow] { onClick(arrow); });
 }
 

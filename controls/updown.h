@@ -6,11 +6,14 @@
 
 namespace controls {
 
+class UpDownAccessible;
+
 // Vertical spin arrows bound to nothing: a position within [minimum, maximum], no wrap-around.
 // The upper half is the up arrow, the lower half the down arrow, stepping again while held;
 // Up/Down keys work while focused. Disabled, it is greyed and takes no input.
 // onClick runs only after a change made by the user: never for setPosition, never for an arrow
-// pressed at its limit.
+// pressed at its limit. Assistive tools see a spin box whose value is the position; a value or
+// an increase/decrease they set counts as the user's.
 class UpDown : public QWidget {
   Q_OBJECT
  public:
@@ -35,9 +38,11 @@ class UpDown : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  friend class UpDownAccessible;
   QRect arrowRect(Arrow arrow) const;
   void step(Arrow arrow);
   void release();  // ends a press: no more repeats, the arrow drawn raised again
+  void positionChanged();
   int minimum_ = 0;
   int maximum_ = 100;
   int position_ = 0;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QTest>
@@ -128,6 +129,41 @@ TEST_F(UpDownTest, FailingHandlerIsReportedAndThePositionStays) {
   EXPECT_EQ(spin->position(), 5);
   ASSERT_EQ(log.failures().size(), 1u);
   EXPECT_EQ(log.failures()[0].text, "Floating point overflow.");
+}
+
+// A screen reader sets a value or presses increase/decrease: the spin steps arrow by arrow, each
+// step with its handler, as from the keyboard; it stays within its range and a disabled spin
+// takes nothing.
+TEST_F(UpDownTest, ScreenReaderStepsItAsTheUserWould) {
+  QAccessibleInterface* spinInterface = QAccessible::queryAccessibleInterface(spin);
+  ASSERT_NE(spinInterface, nullptr);
+  EXPECT_EQ(spinInterface->role(), QAccessible::SpinBox);
+  QAccessibleValueInterface* value = spinInterface->valueInterface();
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->currentValue(), 4);
+  EXPECT_EQ(value->minimumValue(), 2);
+  EXPECT_EQ(value->maximumValue(), 10);
+
+  value->setCurrentValue(6);
+  EXPECT_EQ(clicks, (std::vector<Click>{{Arrow::Up, 5}, {Arrow::Up, 6}}));
+  clicks.clear();
+  value->setCurrentValue(-5);
+  EXPECT_EQ(value->currentValue(), 2);
+  EXPECT_EQ(clicks, (std::vector<Click>{
+                        {Arrow::Down, 5}, {Arrow::Down, 4}, {Arrow::Down, 3}, {Arrow::Down, 2}}));
+  clicks.clear();
+  QAccessibleActionInterface* actions = spinInterface->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  actions->doAction(QAccessibleActionInterface::decreaseAction());  // at the limit: nothing
+  actions->doAction(QAccessibleActionInterface::increaseAction());
+  EXPECT_EQ(clicks, (std::vector<Click>{{Arrow::Up, 3}}));
+
+  clicks.clear();
+  spin->setEnabled(false);
+  value->setCurrentValue(8);
+  actions->doAction(QAccessibleActionInterface::increaseAction());
+  EXPECT_EQ(spin->position(), 3);
+  EXPECT_TRUE(clicks.empty());
 }
 
 // The number of pixels clearly darker than the button face: the arrow glyph.
