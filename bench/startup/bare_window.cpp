@@ -1,0 +1,13 @@
+// The yardstick of the start-up benchmark: an empty top-level window of the main window's client
+// size, shown the same way, so that what gauss-stepper takes beyond it is the program's own cost.
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QWidget window;
+  window.resize(728, 335);
+  window.show();
+  return QApplication::exec();
+}
