@@ -1,6 +1,11 @@
 // The built program on a real X server, seen as a window manager and a user see it: the title in
 // the title bar, where the window stands, what it paints, and how the program ends when the
 // window is closed. The offscreen platform of the other window tests shows none of this.
+//
+// The package test runs the same checks on the program that the Debian package installed into a
+// fresh root: GAUSS_STEPPER_LAUNCHER then names a program that replaces itself (exec) with the
+// installed one, so that the window's _NET_WM_PID is still the pid this test started, and
+// GAUSS_SCREENSHOT_DIR where its picture goes.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +35,11 @@ constexpr std::uint32_t kWindowColour = 0xC0DCC0;
 // Only a hung program reaches it, and then the test says what it was waiting for.
 constexpr auto kPatience = std::chrono::seconds(60);
 
+std::string fromEnvironment(const char* name, const char* fallback) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : fallback;
+}
+
 std::string hex(std::uint32_t rgb) {
   char text[8];
   std::snprintf(text, sizeof text, "%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
@@ -52,7 +62,7 @@ class DesktopTest : public ::testing::Test {
     display_.emplace();
     x_.emplace(display_->name());  // before the program starts, so that no MapNotify is missed
     program_.emplace(
-        GAUSS_STEPPER_PATH, std::vector<std::string>{},
+        fromEnvironment("GAUSS_STEPPER_LAUNCHER", GAUSS_STEPPER_PATH), std::vector<std::string>{},
         std::vector<std::string>{
             "DISPLAY=" + display_->name(),
             "QT_QPA_PLATFORM=xcb",
@@ -93,7 +103,8 @@ TEST_F(DesktopTest, PaintsItsControlsOnTheWindowColour) {
   QImage png(shot.width, shot.height, QImage::Format_RGB32);
   for (int y = 0; y < shot.height; ++y)
     for (int x = 0; x < shot.width; ++x) png.setPixel(x, y, 0xFF000000u | shot.at(x, y));
-  const QString dir = QStringLiteral(GAUSS_SCREENSHOT_DIR);
+  const QString dir =
+      QString::fromStdString(fromEnvironment("GAUSS_SCREENSHOT_DIR", GAUSS_SCREENSHOT_DIR));
   QDir().mkpath(dir);
   EXPECT_TRUE(png.save(dir + QStringLiteral("/desktop-main-window.png")));
 

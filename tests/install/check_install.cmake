@@ -1,7 +1,9 @@
-# cmake -DBUILD_DIR= -DPREFIX= -DBINDIR= -DDATADIR= -DEXECUTABLE= [-DDESKTOP_FILE_VALIDATE=]
-#       -P check_install.cmake
+# cmake -DBUILD_DIR= -DPREFIX= -DBINDIR= -DDATADIR= -DMANDIR= -DVERSION= -DEXECUTABLE=
+#       [-DDESKTOP_FILE_VALIDATE=] [-DAPPSTREAMCLI=] -P check_install.cmake
 # Installs BUILD_DIR into a fresh PREFIX, as the README tells a user to, and checks that the
-# program, its menu entry and its icon land where a desktop looks for them.
+# program, its menu entry, its icon and its software-centre metadata land where a desktop looks
+# for them, that the metadata agrees with the entry, and that every text naming a version names
+# this one.
 cmake_minimum_required(VERSION 3.25)
 
 # A DESTDIR from the caller's environment would send everything elsewhere.
@@ -21,8 +23,13 @@ endmacro()
 set(program "${PREFIX}/${BINDIR}/${EXECUTABLE}")
 set(entry "${PREFIX}/${DATADIR}/applications/gauss-stepper.desktop")
 set(icons "${PREFIX}/${DATADIR}/icons/hicolor")
+set(metainfo_id "local.gauss_stepper.GaussStepper")
+set(metainfo "${PREFIX}/${DATADIR}/metainfo/${metainfo_id}.metainfo.xml")
+set(manual "${PREFIX}/${MANDIR}/man1/gauss-stepper.1.gz")
+set(doc "${PREFIX}/${DATADIR}/doc/gauss-stepper")
 foreach(file "${program}" "${entry}" "${icons}/scalable/apps/gauss-stepper.svg"
-             "${icons}/48x48/apps/gauss-stepper.png" "${icons}/256x256/apps/gauss-stepper.png")
+             "${icons}/48x48/apps/gauss-stepper.png" "${icons}/256x256/apps/gauss-stepper.png"
+             "${metainfo}" "${manual}" "${doc}/copyright" "${doc}/changelog.gz")
   if(NOT EXISTS "${file}")
     fail("missing: ${file}")
   endif()
@@ -85,6 +92,78 @@ if(EXISTS "${entry}")
     endif()
   endif()
 endif()
+
+# The first value of a capture in text, or "" when the pattern is absent.
+function(first_match pattern text out)
+  if(text MATCHES "${pattern}")
+    set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
+if(EXISTS "${metainfo}")
+  file(READ "${metainfo}" xml)
+  # Software centres find the entry, and so the icon and the command, through the launchable.
+  first_match("<id>([^<]*)</id>" "${xml}" id)
+  first_match("<launchable type=\"desktop-id\">([^<]*)</launchable>" "${xml}" launchable)
+  first_match("<binary>([^<]*)</binary>" "${xml}" binary)
+  if(NOT id STREQUAL metainfo_id)
+    fail("metainfo id is '${id}', its file is named for ${metainfo_id}")
+  endif()
+  get_filename_component(entry_name "${entry}" NAME)
+  if(NOT launchable STREQUAL entry_name)
+    fail("metainfo launches '${launchable}', the installed entry is ${entry_name}")
+  endif()
+  if(NOT binary STREQUAL EXECUTABLE)
+    fail("metainfo provides the binary '${binary}', the program is ${EXECUTABLE}")
+  endif()
+  # A centre files the program where the menu does.
+  string(REGEX MATCHALL "<category>[^<]*</category>" tags "${xml}")
+  set(categories "")
+  foreach(tag IN LISTS tags)
+    string(REGEX REPLACE "</?category>" "" category "${tag}")
+    string(APPEND categories "${category};")
+  endforeach()
+  if(DEFINED value_Categories AND NOT categories STREQUAL value_Categories)
+    string(REPLACE ";" " " categories "${categories}")
+    string(REPLACE ";" " " expected "${value_Categories}")
+    fail("metainfo categories ${categories}differ from the entry's ${expected}")
+  endif()
+  foreach(lang "" " xml:lang=\"ru\"")
+    foreach(tag name summary)
+      if(NOT xml MATCHES "<${tag}${lang}>[^<]+</${tag}>")
+        fail("metainfo has no <${tag}${lang}>")
+      endif()
+    endforeach()
+  endforeach()
+  first_match("<release version=\"([^\"]*)\"" "${xml}" release)
+  if(NOT release STREQUAL VERSION)
+    fail("the metainfo's latest release is '${release}', the project's version ${VERSION}")
+  endif()
+
+  if(APPSTREAMCLI)
+    execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net "${metainfo}"
+      RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT result EQUAL 0)
+      fail("appstreamcli validate:\n${output}")
+    endif()
+  endif()
+endif()
+
+# The package's version is the project's; its changelog and manual page must not lag behind.
+function(check_version what file pattern)
+  if(EXISTS "${file}")
+    execute_process(COMMAND gzip -dc "${file}" RESULT_VARIABLE result OUTPUT_VARIABLE text)
+    first_match("${pattern}" "${text}" version)
+    if(NOT result EQUAL 0 OR NOT version STREQUAL VERSION)
+      string(APPEND failures "  the ${what} names version '${version}', the project's is ${VERSION}\n")
+      set(failures "${failures}" PARENT_SCOPE)
+    endif()
+  endif()
+endfunction()
+check_version("changelog" "${doc}/changelog.gz" "^gauss-stepper \\(([^)]*)\\)")
+check_version("manual page" "${manual}" "\"Gauss Stepper ([^\"]*)\"")
 
 if(NOT failures STREQUAL "")
   message(FATAL_ERROR "Installed into ${PREFIX}:\n${failures}")
