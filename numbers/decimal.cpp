@@ -15,6 +15,7 @@
 
 #include "numbers/digits.h"
 #include "numbers/error.h"
+#include "numbers/int64.h"
 #include "numbers/nearest.h"
 
 namespace numbers {
@@ -29,14 +30,18 @@ namespace {
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// 10^0 .. 10^27, all exact in the extended format (5^27 < 2^63).
+// 10^0 .. 10^27, all exact in the extended format (5^27 < 2^63, so 10^k needs at most 63
+// significant bits).
 constexpr int kExactPowers = 27;
 constexpr std::array<Extended, kExactPowers + 1> kPowersOfTen = [] {
   std::array<Extended, kExactPowers + 1> powers{};
-  Extended power = 1;
-  for (Extended& p : powers) {
-    p = power;
-    power *= 10;
+  std::uint64_t five_power = 1;
+  for (int k = 0; k <= kExactPowers; ++k) {
+    // 10^k = 5^k * 2^k: the power of two goes into the exponent.
+    const Extended odd = five_power;
+    powers[k] =
+        Extended::FromBits(static_cast<std::uint16_t>(odd.sign_exponent() + k), odd.significand());
+    five_power *= 5;
   }
   return powers;
 }();
@@ -103,8 +108,8 @@ std::optional<Extended> ScaledValue(const std::string& digits, long power) {
     // The digits are exact as a 64-bit integer and the power of ten is exact: one rounding.
     std::uint64_t integer = 0;
     for (char c : digits) integer = integer * 10 + static_cast<std::uint64_t>(c - '0');
-    const Extended value = static_cast<Extended>(integer);
-    return power >= 0 ? value * kPowersOfTen[power] : value / kPowersOfTen[-power];
+    const Extended value = integer;
+    return power >= 0 ? Mul(value, kPowersOfTen[power]) : Div(value, kPowersOfTen[-power]);
   }
   const long leading = length - 1 + power;
   if (leading > kMaxLeadingExponent) return std::nullopt;
@@ -159,8 +164,7 @@ long FloorLog10OfPowerOfTwo(long k) {
 // unit. Exact, with GMP integers.
 mpz_class StageOne(std::uint64_t mantissa, int exponent, long& unit_power) {
   const long k = static_cast<long>(std::bit_width(mantissa)) - 1 + exponent;  // 2^k <= m
-  mpz_class num;
-  mpz_set_ui(num.get_mpz_t(), mantissa);
+  mpz_class num = detail::FromUint64(mantissa);
   mpz_class den = 1;
   if (exponent >= 0) {
     mpz_mul_2exp(num.get_mpz_t(), num.get_mpz_t(), static_cast<mp_bitcnt_t>(exponent));
@@ -270,7 +274,7 @@ Extended ReadDecimal(std::string_view text) {
   digits += syntax->fraction_digits;
   long power = syntax->exponent - static_cast<long>(syntax->fraction_digits.size());
   const std::size_t last = digits.find_last_not_of('0');
-  Extended magnitude = 0;
+  Extended magnitude;  // +0
   if (last != std::string::npos) {
     power += static_cast<long>(digits.size() - 1 - last);
     digits.resize(last + 1);

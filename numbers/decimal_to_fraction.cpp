@@ -9,22 +9,18 @@
 
 #include "numbers/error.h"
 #include "numbers/fraction.h"
+#include "numbers/int64.h"
 
 namespace numbers {
 
 namespace {
 
+using detail::FromInt64;
+
 struct Pair {
   Integer num;
   Integer den;
 };
-
-Integer FromInt64(std::int64_t value) {
-  Integer result;
-  static_assert(sizeof(long) == sizeof(std::int64_t));
-  mpz_set_si(result.get_mpz_t(), value);
-  return result;
-}
 
 bool AllDecimalDigits(std::string_view text) {
   return !text.empty() &&

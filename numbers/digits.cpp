@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "numbers/int64.h"
+
 namespace numbers::detail {
 
 namespace {
@@ -22,9 +24,7 @@ std::uint64_t ShortValue(std::string_view digits, unsigned base) {
 
 mpz_class DigitsToInteger(std::string_view digits, unsigned base) {
   if (digits.size() <= kShortRun) {
-    mpz_class value;
-    mpz_set_ui(value.get_mpz_t(), ShortValue(digits, base));
-    return value;
+    return FromUint64(ShortValue(digits, base));
   }
   const std::size_t low_length = digits.size() / 2;
   const std::size_t high_length = digits.size() - low_length;

@@ -7,15 +7,11 @@
 #include <algorithm>
 
 #include "numbers/error.h"
+#include "numbers/int64.h"
 
 namespace numbers {
 
 namespace {
-
-bool FitsInt64(const Integer& value) {
-  static_assert(sizeof(long) == 8, "GMP's long must be the 64-bit integer");
-  return mpz_fits_slong_p(value.get_mpz_t()) != 0;
-}
 
 // Divides both by p as often as both are divisible by it. The passes over 2, 3 and 5
 // end exactly when no one of the three divides both, and dividing by different primes
@@ -62,7 +58,7 @@ void ReduceFraction(Integer& num, Integer& den) {
     CancelCommon(n, d, 3);
     CancelCommon(n, d, 5);
   }
-  if (FitsInt64(n) && FitsInt64(d)) {
+  if (detail::FitsInt64(n) && detail::FitsInt64(d)) {
     num = std::move(n);
     den = std::move(d);
     return;

@@ -1,8 +1,6 @@
 // Bringing each column's pivot into place: search, row exchange and, in approximate mode, the
 // division of the pivot row.
 
-#include <cmath>
-
 #include "app/Unit1.h"
 #include "numbers/decimal.h"
 #include "numbers/fraction.h"
@@ -12,10 +10,10 @@ using numbers::Extended;
 namespace {
 
 Extended magnitude(const std::string& text, bool approximate) {
-  if (approximate) return std::fabs(numbers::ReadDecimal(text));
+  if (approximate) return numbers::Abs(numbers::ReadDecimal(text));
   numbers::Integer num, den;
   numbers::ParseFraction(text, num, den);
-  return std::fabs(numbers::Div(numbers::ToExtended(num), numbers::ToExtended(den)));
+  return numbers::Abs(numbers::Div(numbers::ToExtended(num), numbers::ToExtended(den)));
 }
 
 }  // namespace

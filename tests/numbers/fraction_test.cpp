@@ -26,7 +26,7 @@ using numbers_test::NotInteger;
 
 const std::string kDivisionByZero = "Division by zero";
 
-Integer I(long value) { return Integer(value); }
+Integer I(std::int64_t value) { return numbers_test::Int64(value); }
 
 // The rational value of a pair (non-zero denominator of either sign).
 mpq_class Q(const Integer& num, const Integer& den) {
@@ -160,8 +160,8 @@ TEST(ReduceFraction, BeyondSixtyFourBits) {
       {two70 * 7, two70 * 49, I(7), I(49)},
       {two70 * 7, two70 * 7, I(1), I(1)},
       // 2^63 does not fit: -2^63 / -1 stays as it is (gcd 1).
-      {Integer(std::numeric_limits<long>::min()), I(-1), Integer(std::numeric_limits<long>::min()),
-       I(-1)},
+      {I(std::numeric_limits<std::int64_t>::min()), I(-1),
+       I(std::numeric_limits<std::int64_t>::min()), I(-1)},
       // Big numerators with only 2, 3, 5 in common: the passes leave a fitting pair.
       {(Integer(1) << 100) * 11, (Integer(1) << 100) * 13, I(11), I(13)},
       {(Integer(1) << 100) * 11 * 7, (Integer(1) << 100) * 13 * 7, I(77), I(91)},
@@ -322,8 +322,8 @@ TEST(FractionToStr, Table) {
       {I(179), I(5), "179/5"},
       {I(-69), I(2), "-69/2"},
       {I(14), I(21), "14/21"},
-      {Integer(std::numeric_limits<long>::min()), I(-1), "9223372036854775808"},
-      {Integer(std::numeric_limits<long>::min()), I(-3), "9223372036854775808/3"},
+      {I(std::numeric_limits<std::int64_t>::min()), I(-1), "9223372036854775808"},
+      {I(std::numeric_limits<std::int64_t>::min()), I(-3), "9223372036854775808/3"},
       {Big("-100000000000000000000000"), Big("-30000000000000000000000"),
        "100000000000000000000000/30000000000000000000000"},
       {Big("100000000000000000000000"), Big("-50000000000000000000000"), "-2"},
@@ -412,25 +412,25 @@ TEST(FractionOperations, TenByTenSystemStaysExact) {
 TEST(ToExtended, NearestValueTiesToEven) {
   using numbers::Extended;
   const Integer two64 = Integer(1) << 64;
-  const Extended two64_value = 18446744073709551616.0L;
+  const Extended two64_value = 18446744073709551616.0_x;
   struct Row {
     std::string name;
     Integer value;
     Extended expected;
   };
   const std::vector<Row> rows = {
-      {"0", I(0), 0.0L},
-      {"-7", I(-7), -7.0L},
-      {"2^63 - 1", I(std::numeric_limits<long>::max()), 9223372036854775807.0L},
-      {"-2^63", I(std::numeric_limits<long>::min()), -9223372036854775808.0L},
-      {"2^64 - 1", two64 - 1, 18446744073709551615.0L},
+      {"0", I(0), 0.0_x},
+      {"-7", I(-7), -7.0_x},
+      {"2^63 - 1", I(std::numeric_limits<std::int64_t>::max()), 9223372036854775807.0_x},
+      {"-2^63", I(std::numeric_limits<std::int64_t>::min()), -9223372036854775808.0_x},
+      {"2^64 - 1", two64 - 1, 18446744073709551615.0_x},
       {"2^64 + 1 (tie, down to even)", two64 + 1, two64_value},
       {"2^64 + 3 (tie, up to even)", two64 + 3, two64_value + 4},
       {"-(2^64 + 3)", -(two64 + 3), -(two64_value + 4)},
       {"2^64 * 1024 + 1025 (above the tie)", two64 * 1024 + 1025, two64_value * 1024 + 2048},
       {"2^64 * 1024 + 1023 (below the tie)", two64 * 1024 + 1023, two64_value * 1024},
-      {"10^30", numbers_test::PowerOfTen(30), 1e30L},
-      {"10^4000", numbers_test::PowerOfTen(4000), 1e4000L},
+      {"10^30", numbers_test::PowerOfTen(30), 1e30_x},
+      {"10^4000", numbers_test::PowerOfTen(4000), 1e4000_x},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

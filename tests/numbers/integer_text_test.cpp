@@ -89,7 +89,7 @@ TEST(IntegerText, ReadInt64RejectsOtherTextsAndTheRange) {
 TEST(IntegerText, ReadIntegerOfAnySize) {
   for (const Int64Row& row : kAccepted) {
     SCOPED_TRACE("text '" + row.text + "'");
-    EXPECT_EQ(numbers::ReadInteger(row.text), Integer(static_cast<long>(row.value)));
+    EXPECT_EQ(numbers::ReadInteger(row.text), numbers_test::Int64(row.value));
   }
   struct BigRow {
     std::string text;
@@ -130,7 +130,7 @@ TEST(IntegerText, WritingAndReadingAgree) {
       {Integer(0), "0"},
       {Integer(5), "5"},
       {Integer(-5), "-5"},
-      {Integer(static_cast<long>(kMin)), "-9223372036854775808"},
+      {numbers_test::Int64(kMin), "-9223372036854775808"},
       {Big("-123456789012345678901234567890"), "-123456789012345678901234567890"},
   };
   for (const Row& row : rows) {

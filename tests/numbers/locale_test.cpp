@@ -15,6 +15,7 @@
 #include "numbers/decimal.h"
 #include "numbers/error.h"
 #include "numbers/fraction.h"
+#include "test_support.h"
 
 namespace {
 
@@ -116,8 +117,8 @@ TEST_F(LocaleTest, ResultsDoNotDependOnTheLocale) {
     EXPECT_EQ(Conversions(), reference);
     // The C library's strtod reads "3,5" as 3.5 under a comma locale and as 3 under a point
     // locale; ours reads 3,5 everywhere, and writes a comma everywhere.
-    EXPECT_EQ(numbers::ReadDecimal("3,5"), 3.5L);
-    EXPECT_EQ(numbers::ReadDecimal("3,5E1"), 35.0L);
+    EXPECT_EQ(numbers::ReadDecimal("3,5"), 3.5_x);
+    EXPECT_EQ(numbers::ReadDecimal("3,5E1"), 35.0_x);
     EXPECT_THROW(numbers::ReadDecimal("3.5"), numbers::Error);
     EXPECT_EQ(numbers::DecimalToFraction("3,5"), "7/2");
     double value = 0.125;

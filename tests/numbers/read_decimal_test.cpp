@@ -16,6 +16,7 @@
 
 #include "numbers/decimal.h"
 #include "test_support.h"
+#include "x87_reference.h"
 
 namespace {
 
@@ -39,41 +40,41 @@ void ExpectReads(const std::vector<ValueRow>& rows) {
     Extended value = 0;
     ASSERT_NO_THROW(value = ReadDecimal(row.text));
     EXPECT_EQ(value, row.value);
-    EXPECT_EQ(std::signbit(value), std::signbit(row.value));
+    EXPECT_EQ(value.IsNegative(), row.value.IsNegative());
   }
 }
 
 // Blanks, signs, a comma anywhere in the digits, exponents: texts that count as numbers.
 TEST(ReadDecimal, AcceptedTexts) {
   ExpectReads({
-      {" 3,5 ", 3.5L},
-      {"3,5", 3.5L},
-      {"+3,5", 3.5L},
-      {"3,5E1", 35.0L},
-      {",5", 0.5L},
-      {"5,", 5.0L},
-      {",", 0.0L},
-      {"-0", -0.0L},
-      {"2,50", 2.5L},
-      {"+3", 3.0L},
-      {"1E2", 100.0L},
-      {"-34,5", -34.5L},
-      {"35,8", 35.8L},
-      {"0,1", 0.1L},
-      {"-,", -0.0L},
-      {"+,", 0.0L},
-      {"-0,000", -0.0L},
-      {"0E9", 0.0L},
-      {"   17   ", 17.0L},
-      {"1e2", 100.0L},
-      {"1E+2", 100.0L},
-      {"25E-2", 0.25L},
-      {",5e1", 5.0L},
-      {"5,E1", 50.0L},
-      {",E5", 0.0L},
-      {"007,500", 7.5L},
-      {"1234567890123456789", 1234567890123456789.0L},
-      {"12345678901234567890", 12345678901234567890.0L},
+      {" 3,5 ", 3.5_x},
+      {"3,5", 3.5_x},
+      {"+3,5", 3.5_x},
+      {"3,5E1", 35.0_x},
+      {",5", 0.5_x},
+      {"5,", 5.0_x},
+      {",", 0.0_x},
+      {"-0", -0.0_x},
+      {"2,50", 2.5_x},
+      {"+3", 3.0_x},
+      {"1E2", 100.0_x},
+      {"-34,5", -34.5_x},
+      {"35,8", 35.8_x},
+      {"0,1", 0.1_x},
+      {"-,", -0.0_x},
+      {"+,", 0.0_x},
+      {"-0,000", -0.0_x},
+      {"0E9", 0.0_x},
+      {"   17   ", 17.0_x},
+      {"1e2", 100.0_x},
+      {"1E+2", 100.0_x},
+      {"25E-2", 0.25_x},
+      {",5e1", 5.0_x},
+      {"5,E1", 50.0_x},
+      {",E5", 0.0_x},
+      {"007,500", 7.5_x},
+      {"1234567890123456789", 1234567890123456789.0_x},
+      {"12345678901234567890", 12345678901234567890.0_x},
   });
 }
 
@@ -81,16 +82,16 @@ TEST(ReadDecimal, AcceptedTexts) {
 // exponent marker needs at least one digit.
 TEST(ReadDecimal, ExponentRule) {
   ExpectReads({
-      {"1E499", 1e499L},
-      {"1E-499", 1e-499L},
-      {"1E0000000000000000000000005", 1e5L},
-      {"1E4932", 1e4932L},
-      {"1E-4932", 1e-4932L},
-      {"1E-4999", 0.0L},  // 499 then 4999: taken; underflows silently to zero
-      {"-1E-4999", -0.0L},
-      {"1E500", 1e500L},  // 50 < 500 takes the 0: 500
-      {"0,001E4935", 1e4932L},
-      {"0E4999", 0.0L},
+      {"1E499", 1e499_x},
+      {"1E-499", 1e-499_x},
+      {"1E0000000000000000000000005", 1e5_x},
+      {"1E4932", 1e4932_x},
+      {"1E-4932", 1e-4932_x},
+      {"1E-4999", 0.0_x},  // 499 then 4999: taken; underflows silently to zero
+      {"-1E-4999", -0.0_x},
+      {"1E500", 1e500_x},  // 50 < 500 takes the 0: 500
+      {"0,001E4935", 1e4932_x},
+      {"0E4999", 0.0_x},
   });
   for (const std::string text : {"1E5000", "1E-5000", "1E50000", "1E", "1e", "1e+", "1E-", "E5",
                                  "1E 5", "1E+-5", "1E5,", "1E2,5"}) {
@@ -150,8 +151,8 @@ TEST(ReadDecimal, RangeLimits) {
       {"1,18973149535723176505E4932", kMax},  // below max + ulp/2 = 1,189731495357231765053..E4932
       {"3,6451995318824746025E-4951", kLeastDenormal},
       {"2E-4951", kLeastDenormal},  // above half the least denormal, 1,8225..E-4951
-      {"1,8E-4951", 0.0L},          // below it
-      {"-1,8E-4951", -0.0L},
+      {"1,8E-4951", 0.0_x},         // below it
+      {"-1,8E-4951", -0.0_x},
       {"3,3621031431120935063E-4932", std::numeric_limits<Extended>::min()},
   });
   // max + ulp/2 = (2^65 - 1) * 2^16319 exactly: a tie, and the even neighbour is beyond the range.
@@ -171,14 +172,14 @@ TEST(ReadDecimal, RangeLimits) {
     const std::string text = digits.get_str(10);
     return "0," + std::string(places - text.size(), '0') + text;
   };
-  ExpectReads({{decimals(five_power, 16446), 0.0L},
+  ExpectReads({{decimals(five_power, 16446), 0.0_x},
                {decimals(five_power * 10 + 1, 16447), kLeastDenormal},
-               {decimals(five_power * 10 - 1, 16447), 0.0L}});
+               {decimals(five_power * 10 - 1, 16447), 0.0_x}});
 }
 
 // Ties go to the even neighbour; a tie decided by a digit far beyond the first 12000.
 TEST(ReadDecimal, RoundsToNearestTiesToEven) {
-  const Extended two64 = 18446744073709551616.0L;
+  const Extended two64 = 18446744073709551616.0_x;
   ExpectReads({
       {"18446744073709551617", two64},      // 2^64 + 1: tie, down to even
       {"18446744073709551619", two64 + 4},  // 2^64 + 3: tie, up to even
@@ -188,12 +189,14 @@ TEST(ReadDecimal, RoundsToNearestTiesToEven) {
       {"18446744073709551617," + std::string(13000, '0') + "1", two64 + 2},
       {"18446744073709551617," + std::string(13000, '0'), two64},
       {"1844674407370955161,7" + std::string(13000, '0') + "1E1", two64 + 2},
-      {"1," + std::string(20000, '0') + "1", 1.0L},
-      {"0," + std::string(20000, '0') + "1", 0.0L},  // 10^-20001 underflows
-      {"0," + std::string(4940, '0') + "1" + std::string(15000, '7'), 1.7777777777777777778e-4941L},
+      {"1," + std::string(20000, '0') + "1", 1.0_x},
+      {"0," + std::string(20000, '0') + "1", 0.0_x},  // 10^-20001 underflows
+      {"0," + std::string(4940, '0') + "1" + std::string(15000, '7'),
+       1.7777777777777777778e-4941_x},
   });
 }
 
+#if GAUSS_X87_REFERENCE
 // The exact decimal value rounded once: compared with the C library's correctly rounded
 // strtold_l, given the "C" locale explicitly so that the process locale cannot reach it (a test
 // oracle only; the library converts nothing this way), on random texts
@@ -239,13 +242,13 @@ TEST(ReadDecimal, MatchesCorrectlyRoundedOracle) {
     } else {
       Extended value = 0;
       ASSERT_NO_THROW(value = ReadDecimal(text));
-      ASSERT_EQ(value, expected);
-      ASSERT_EQ(std::signbit(value), std::signbit(expected));
+      ASSERT_TRUE(x87::SameBits(value, x87::FromHardware(expected)));
       ++checked;
     }
   }
   freelocale(c_locale);
   EXPECT_GT(checked, 30000);
 }
+#endif  // GAUSS_X87_REFERENCE
 
 }  // namespace

@@ -31,7 +31,7 @@ struct RoundRow {
 
 // The value of a text as step 8 defines it: read as extended, then the nearest double.
 double ValueOfText(const std::string& text) {
-  return static_cast<double>(numbers::ReadDecimal(text));
+  return numbers_test::Stored(numbers::ReadDecimal(text));
 }
 
 void ExpectRounds(const std::vector<RoundRow>& rows) {
@@ -120,7 +120,7 @@ TEST(RoundToStr, ValueBecomesTheValueOfTheText) {
   numbers::RoundValue = 1.0 / 3;
   RoundToStr(numbers::RoundValue, numbers::RoundText, 2);
   EXPECT_EQ(numbers::RoundText, "0,33");
-  EXPECT_EQ(numbers::RoundValue, static_cast<double>(33.0L / 100.0L));
+  EXPECT_EQ(numbers::RoundValue, numbers_test::Stored(33.0_x / 100.0_x));
   EXPECT_NE(numbers::RoundValue, 1.0 / 3);
   // Every number of digits.
   const std::vector<std::string> thirds = {"0,3",     "0,33",     "0,333",     "0,3333",
@@ -212,8 +212,8 @@ using reference::IsDecimalText;
 // with j odd is a half-unit of 10^-17), compared with the reference.
 TEST(RoundToStr, MatchesExactReference) {
   std::mt19937_64 random(7);
-  auto pick = [&](long low, long high) {
-    return std::uniform_int_distribution<long>(low, high)(random);
+  auto pick = [&](std::int64_t low, std::int64_t high) {
+    return std::uniform_int_distribution<std::int64_t>(low, high)(random);
   };
   for (int round = 0; round < 60000; ++round) {
     double value = 0;
@@ -225,7 +225,7 @@ TEST(RoundToStr, MatchesExactReference) {
         break;
       }
       case 1:  // everyday magnitudes
-        value = std::ldexp(static_cast<double>(pick(1, (1L << 53) - 1)),
+        value = std::ldexp(static_cast<double>(pick(1, (std::int64_t{1} << 53) - 1)),
                            static_cast<int>(pick(-80, 20)));
         break;
       case 2: {  // next to a number with few decimals
@@ -237,10 +237,10 @@ TEST(RoundToStr, MatchesExactReference) {
         break;
       }
       case 3:  // stage-1 ties below 16
-        value = std::ldexp(static_cast<double>(pick(0, (1L << 21) - 1) * 2 + 1), -18);
+        value = std::ldexp(static_cast<double>(pick(0, (std::int64_t{1} << 21) - 1) * 2 + 1), -18);
         break;
       default:  // large, around and beyond 2^120
-        value = std::ldexp(static_cast<double>(pick(1, (1L << 53) - 1)),
+        value = std::ldexp(static_cast<double>(pick(1, (std::int64_t{1} << 53) - 1)),
                            static_cast<int>(pick(0, 120)));
         break;
     }

@@ -1,0 +1,50 @@
+#pragma once
+
+// The hardware reference for the tests and fuzz targets: where long double is the x87 80-bit
+// format (x86 processors with GCC or Clang), its arithmetic is what numbers::Extended must give,
+// bit for bit. Elsewhere GAUSS_X87_REFERENCE is 0 and the parts that use it are left out.
+
+#include <cfloat>
+
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
+#define GAUSS_X87_REFERENCE 1
+
+#include <cstdint>
+#include <cstring>
+
+#include "numbers/extended.h"
+
+namespace x87 {
+
+// The 10 bytes of the hardware format, little-endian: the significand, then sign and exponent.
+inline numbers::Extended FromHardware(long double value) {
+  unsigned char bytes[sizeof value] = {};
+  std::memcpy(bytes, &value, sizeof value);
+  std::uint64_t significand = 0;
+  std::memcpy(&significand, bytes, 8);
+  std::uint16_t sign_exponent = 0;
+  std::memcpy(&sign_exponent, bytes + 8, 2);
+  return numbers::Extended::FromBits(sign_exponent, significand);
+}
+
+inline long double ToHardware(numbers::Extended value) {
+  unsigned char bytes[sizeof(long double)] = {};
+  const std::uint64_t significand = value.significand();
+  const std::uint16_t sign_exponent = value.sign_exponent();
+  std::memcpy(bytes, &significand, 8);
+  std::memcpy(bytes + 8, &sign_exponent, 2);
+  long double result = 0;
+  std::memcpy(&result, bytes, sizeof result);
+  return result;
+}
+
+// The same value with the same bits: ±0 told apart, NaNs by their bits.
+inline bool SameBits(numbers::Extended a, numbers::Extended b) {
+  return a.sign_exponent() == b.sign_exponent() && a.significand() == b.significand();
+}
+
+}  // namespace x87
+
+#else
+#define GAUSS_X87_REFERENCE 0
+#endif
