@@ -19,7 +19,7 @@ using Integer = mpz_class;
 // Integer text: blanks, optional sign, decimal digits or a hex number after "$", "x", "X", "0x"
 // or "0X"; nothing after the digits. Throws "'%s' is not a valid integer value".
 std::int64_t ReadInt64(std::string_view text);  // within -2^63 .. 2^63-1
-Integer ReadInteger(std::string_view text);     // any size
+Integer ReadInteger(std::string_view text);      // any size
 
 // Plain decimal integer text, "-" before a negative number.
 std::string IntegerToStr(const Integer& value);
