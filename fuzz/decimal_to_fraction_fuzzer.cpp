@@ -4,7 +4,6 @@
 
 #include <gmpxx.h>
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -65,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const std::optional<numbers::Extended> nearest =
           numbers::detail::NearestExtended(abs(value.get_num()), value.get_den());
       FUZZ_CHECK(nearest.has_value());
-      FUZZ_CHECK(*nearest == std::fabs(decimal));
-      FUZZ_CHECK(sgn(value) >= 0 || std::signbit(decimal));
+      FUZZ_CHECK(*nearest == numbers::Abs(decimal));
+      FUZZ_CHECK(sgn(value) >= 0 || decimal.IsNegative());
     }
   } else if (text.find(',') != std::string_view::npos) {
     // Both sides read as slash-free typed texts; the result is their quotient.

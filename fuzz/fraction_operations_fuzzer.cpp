@@ -10,13 +10,16 @@
 
 #include "fuzz_support.h"
 #include "numbers/fraction.h"
+#include "numbers/int64.h"
 #include "tests/numbers/reference.h"
 
 namespace {
 
 const std::string kNotInteger = "' is not a valid integer value";
 
-bool Fits(const mpz_class& value) { return mpz_fits_slong_p(value.get_mpz_t()) != 0; }
+using numbers::detail::FitsInt64;
+using numbers::detail::FromInt64;
+using numbers::detail::ToInt64;
 
 using reference::Op;
 using reference::Operation64;
@@ -63,15 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!error.empty()) return 0;
 
   FUZZ_CHECK(den != 0);
-  if (!Fits(num) || !Fits(den)) {
+  if (!FitsInt64(num) || !FitsInt64(den)) {
     mpz_class g;
     mpz_gcd(g.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
     FUZZ_CHECK(g == 1);
   }
-  if (Fits(pa) && Fits(qa) && Fits(pb) && Fits(qb)) {
+  if (FitsInt64(pa) && FitsInt64(qa) && FitsInt64(pb) && FitsInt64(qb)) {
     std::int64_t n = 0, d = 0;
-    if (Operation64(op, pa.get_si(), qa.get_si(), pb.get_si(), qb.get_si(), n, d)) {
-      FUZZ_CHECK(num == mpz_class(static_cast<long>(n)) && den == mpz_class(static_cast<long>(d)));
+    if (Operation64(op, ToInt64(pa), ToInt64(qa), ToInt64(pb), ToInt64(qb), n, d)) {
+      FUZZ_CHECK(num == FromInt64(n) && den == FromInt64(d));
     }
   }
   if (qa != 0 && qb != 0) {  // a divisor "x/0" with x != 0 gives 0 in Div, as in 64 bits

@@ -9,6 +9,7 @@
 
 #include "fuzz_support.h"
 #include "numbers/fraction.h"
+#include "numbers/int64.h"
 
 namespace {
 
@@ -50,9 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = numbers::IntegerToStr(value);
     FUZZ_CHECK(numbers::ReadInteger(written) == value);
     FUZZ_CHECK(written == "0" || (written[written[0] == '-' ? 1 : 0] != '0'));
-    if (mpz_fits_slong_p(value.get_mpz_t())) {
+    if (numbers::detail::FitsInt64(value)) {
       FUZZ_CHECK(error64.empty());
-      FUZZ_CHECK(value == mpz_class(static_cast<long>(value64)));
+      FUZZ_CHECK(value == numbers::detail::FromInt64(value64));
     } else {
       FUZZ_CHECK(error64 == not_integer);
     }

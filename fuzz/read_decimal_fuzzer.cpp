@@ -1,5 +1,6 @@
 // Decimal reading of arbitrary text: the syntax, the error naming the whole text, and the value
-// against the C library's correctly rounded strtold_l in the "C" locale (an oracle only).
+// against the C library's correctly rounded strtold_l in the "C" locale (an oracle only, where
+// long double is the hardware's 80-bit format).
 
 #include <locale.h>
 
@@ -11,6 +12,7 @@
 
 #include "fuzz_support.h"
 #include "numbers/decimal.h"
+#include "tests/numbers/x87_reference.h"
 
 namespace {
 
@@ -73,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(error == not_float);
     return 0;
   }
+#if GAUSS_X87_REFERENCE
   char* end = nullptr;
   const long double expected = strtold_l(oracle->c_str(), &end, c_locale);
   FUZZ_CHECK(*end == '\0');
@@ -80,8 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(error == not_float);  // beyond the extended range
   } else {
     FUZZ_CHECK(error.empty());
-    FUZZ_CHECK(value == expected);
-    FUZZ_CHECK(std::signbit(value) == std::signbit(expected));
+    FUZZ_CHECK(x87::SameBits(value, x87::FromHardware(expected)));
   }
+#else
+  // Without the hardware format there is no oracle for the value; the syntax is still checked.
+  FUZZ_CHECK(error.empty() || error == not_float);
+  (void)c_locale;
+#endif
   return 0;
 }

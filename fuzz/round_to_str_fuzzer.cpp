@@ -75,7 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(abs(text_value - exact) <= bound);
   FUZZ_CHECK(text == "0" || (text.starts_with('-') == std::signbit(original)));
   // The value is now that of the text, read as extended and rounded to a double.
-  FUZZ_CHECK(value == static_cast<double>(numbers::ReadDecimal(text)));
+  double reread = 0;
+  numbers::StoreDouble(reread, numbers::ReadDecimal(text));
+  FUZZ_CHECK(value == reread);
   FUZZ_CHECK(!(value == 0 && std::signbit(value)));
   return 0;
 }

@@ -133,31 +133,53 @@ std::optional<Extended> ScaledValue(const std::string& digits, long power) {
 // ---------------------------------------------------------------------------------------------
 // Writing
 
+// A 128-bit unsigned number in two halves: the first stage below 16 needs 110-bit products,
+// and not every compiler has a 128-bit integer type.
+struct Wide {
+  std::uint64_t high;
+  std::uint64_t low;
+};
+
+Wide Multiply(std::uint64_t a, std::uint64_t b) {
+  constexpr std::uint64_t kLow32 = 0xFFFFFFFF;
+  const std::uint64_t low_low = (a & kLow32) * (b & kLow32);
+  const std::uint64_t low_high = (a & kLow32) * (b >> 32);
+  const std::uint64_t high_low = (a >> 32) * (b & kLow32);
+  const std::uint64_t high_high = (a >> 32) * (b >> 32);
+  const std::uint64_t middle = (low_low >> 32) + (low_high & kLow32) + (high_low & kLow32);
+  return {high_high + (low_high >> 32) + (high_low >> 32) + (middle >> 32),
+          (middle << 32) | (low_low & kLow32)};
+}
+
+// Bit i (0..127) of w, and whether any of its bits 0..n-1 (1 <= n <= 128) is set.
+bool BitOf(const Wide& w, int i) { return ((i < 64 ? w.low >> i : w.high >> (i - 64)) & 1) != 0; }
+
+bool AnyBelow(const Wide& w, int n) {
+  if (n <= 64) return n == 64 ? w.low != 0 : (w.low & ((std::uint64_t{1} << n) - 1)) != 0;
+  if (w.low != 0) return true;
+  return n == 128 ? w.high != 0 : (w.high & ((std::uint64_t{1} << (n - 64)) - 1)) != 0;
+}
+
 // Stage 1 for magnitudes m = mantissa * 2^exponent below 16, where the decimal exponent e is 0:
 // m rounded to a multiple of 10^-17, ties to even, as a count of 10^-17.
 std::uint64_t StageOneBelowSixteen(std::uint64_t mantissa, int exponent) {
   // mantissa < 2^53 and exponent <= -49 here; mantissa * 10^17 < 2^110.
-  constexpr unsigned __int128 kScale = 100000000000000000ULL;  // 10^17
-  const unsigned __int128 scaled = mantissa * kScale;
+  constexpr std::uint64_t kScale = 100000000000000000ULL;  // 10^17
+  const Wide scaled = Multiply(mantissa, kScale);
   const int shift = -exponent;
   if (shift >= 128) return 0;  // scaled < 2^110 is below half of 2^shift
-  const unsigned __int128 quotient = scaled >> shift;
-  const unsigned __int128 rest = scaled - (quotient << shift);
-  const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-  std::uint64_t q = static_cast<std::uint64_t>(quotient);
-  if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+  // The quotient scaled / 2^shift < 2^61; the rest against the half is read off its bits.
+  std::uint64_t q = shift < 64 ? (scaled.low >> shift) | (scaled.high << (64 - shift))
+                               : scaled.high >> (shift - 64);
+  const bool half_bit = BitOf(scaled, shift - 1);
+  const bool beyond_half = AnyBelow(scaled, shift - 1);
+  if (half_bit && (beyond_half || (q & 1) != 0)) ++q;
   return q;
 }
 
-// floor(k * log10(2)) for 0 <= k < 2^20, exactly: the 20-digit constant errs by less than
-// 1e-20 and k * log10(2) stays far further than that from an integer in this range.
-long FloorLog10OfPowerOfTwo(long k) {
-  // log10(2) = 0.30102999566398119521..., as 30102999566398119521 / 10^20.
-  constexpr unsigned __int128 kLog10Of2 =
-      static_cast<unsigned __int128>(3010299956639811952ULL) * 10 + 1;
-  constexpr unsigned __int128 kOne = static_cast<unsigned __int128>(10000000000000000000ULL) * 10;
-  return static_cast<long>(static_cast<unsigned __int128>(k) * kLog10Of2 / kOne);
-}
+// floor(k * log10(2)) for 0 <= k <= 1650, exactly (78913 / 2^18 is close enough to log10(2)
+// over this range); a double's k is at most 1023.
+long FloorLog10OfPowerOfTwo(long k) { return (k * 78913) >> 18; }
 
 // Stage 1 for any finite magnitude mantissa * 2^exponent (mantissa > 0): the decimal exponent
 // e, and m rounded to a multiple of 10^(e - 17), ties to even, as a count of that
