@@ -181,6 +181,16 @@ mpz_class DrawInteger(FuzzedDataProvider& in) {
   return value;
 }
 
+// The C library's hexadecimal notation of an integer: short however far it is shifted.
+std::string HexText(const mpz_class& value) {
+  const mp_bitcnt_t zeros = sgn(value) == 0 ? 0 : mpz_scan1(value.get_mpz_t(), 0);
+  mpz_class odd;
+  mpz_tdiv_q_2exp(odd.get_mpz_t(), value.get_mpz_t(), zeros);
+  std::string text = odd.get_str(16);
+  if (text.starts_with('-')) return "-0x" + text.substr(1) + "p" + std::to_string(zeros);
+  return "0x" + text + "p" + std::to_string(zeros);
+}
+
 struct Register {
   Extended portable;
   long double hardware = 0;
@@ -272,7 +282,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       case 9: {  // integers of any size
         const mpz_class value = DrawInteger(in);
-        const long double expected = LibraryRead(value.get_str(10));
+        const long double expected = LibraryRead(HexText(value));
         Extended result;
         const std::string error = fuzz::ErrorOf([&] { result = numbers::ToExtended(value); });
         if (std::isinf(expected)) {
