@@ -36,6 +36,54 @@ BENCHMARK_CAPTURE(RoundToStr, minus_34_5, -34.5)->Arg(5);
 BENCHMARK_CAPTURE(RoundToStr, thousands, 12345.678901234)->Arg(8);
 BENCHMARK_CAPTURE(RoundToStr, ten_to_20, 1e20)->Arg(3);
 
+// Extended operations on values of the kind cells hold: one MPFR operation each, with the
+// operands and the result converted between the 80-bit layout and MPFR's.
+using ExtendedOperation = numbers::Extended (*)(numbers::Extended, numbers::Extended);
+
+void Arithmetic(benchmark::State& state, ExtendedOperation operation) {
+  numbers::Extended a = numbers::ReadDecimal("-34,56789012");
+  numbers::Extended b = numbers::ReadDecimal("17,04761905");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(a);
+    benchmark::DoNotOptimize(b);
+    benchmark::DoNotOptimize(operation(a, b));
+  }
+}
+BENCHMARK_CAPTURE(Arithmetic, add, numbers::Add);
+BENCHMARK_CAPTURE(Arithmetic, sub, numbers::Sub);
+BENCHMARK_CAPTURE(Arithmetic, mul, numbers::Mul);
+BENCHMARK_CAPTURE(Arithmetic, div, numbers::Div);
+
+void Compare(benchmark::State& state) {
+  numbers::Extended a = numbers::ReadDecimal("34,56789012");
+  numbers::Extended b = numbers::ReadDecimal("34,56789013");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(a);
+    benchmark::DoNotOptimize(b);
+    benchmark::DoNotOptimize(a < b);
+  }
+}
+BENCHMARK(Compare);
+
+void StoreDouble(benchmark::State& state) {
+  numbers::Extended value = numbers::ReadDecimal("17,047619047619047619");
+  double target = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(value);
+    numbers::StoreDouble(target, value);
+    benchmark::DoNotOptimize(target);
+  }
+}
+BENCHMARK(StoreDouble);
+
+void ToExtended(benchmark::State& state, const std::string& text) {
+  const numbers::Integer value = numbers::ReadInteger(text);
+  for (auto _ : state) benchmark::DoNotOptimize(numbers::ToExtended(value));
+}
+// The pivot search of exact mode converts numerators and denominators.
+BENCHMARK_CAPTURE(ToExtended, within_64_bits, std::string("-3183060740962"));
+BENCHMARK_CAPTURE(ToExtended, beyond_64_bits, std::string("-3183060740962618306217645089341"));
+
 using Operation = void (*)(std::string_view, std::string_view, numbers::Integer&,
                            numbers::Integer&);
 
