@@ -158,6 +158,14 @@ void TForm1::createControls() {
   // it letter by letter and then read out three greater-than signs.
   Button1->setAccessibleName(QStringLiteral("Далее"));
 
+  // Where the keyboard goes on after each button, so that Enter and Space walk through a
+  // solution and never throw one away: Start hands over to Next (and keeps the focus when the
+  // input stopped it); Next keeps it while steps remain, then passes it to the log, where a key
+  // destroys nothing; Cancel passes it to Start, ready for the next solution.
+  Button2->setFocusAfterClick({Button1, Button2});
+  Button1->setFocusAfterClick({Button1, Memo1});
+  Button3->setFocusAfterClick({Button2});
+
   // Tab order: the first group, the second, the log, then the buttons.
   QWidget* order[] = {StringGrid1, UpDown1, Edit1,       Button2, Button3, CheckBox1,
                       Edit2,       UpDown2, StringGrid2, Memo1,   Button4, Button1};

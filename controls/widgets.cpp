@@ -9,7 +9,25 @@ namespace controls {
 Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
   // Enter presses the focused button, in a window as in a dialog.
   setAutoDefault(true);
-  connect(this, &QPushButton::clicked, this, [this] { runHandler(onClick); });
+  connect(this, &QPushButton::clicked, this, [this] {
+    runHandler(onClick);
+    passFocusOn();
+  });
+}
+
+void Button::setFocusAfterClick(std::initializer_list<QWidget*> controls) {
+  focusAfterClick_.clear();
+  for (QWidget* control : controls) focusAfterClick_.append(control);
+}
+
+void Button::passFocusOn() {
+  for (const QPointer<QWidget>& control : focusAfterClick_) {
+    if (control && control->isVisibleTo(control->window()) && control->isEnabled() &&
+        control->focusPolicy() != Qt::NoFocus) {
+      control->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
 }
 
 CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {

@@ -7,7 +7,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 
 #include "controls/handler.h"
@@ -19,6 +21,15 @@ class Button : public QPushButton {
  public:
   Button(const QString& caption, QWidget* parent);
   Handler onClick;
+  // Where the keyboard goes on after a click, once its handler has run and any failure has been
+  // shown: to the first of these controls that can take the focus (shown, enabled, focusable).
+  // When none can, the focus stays where it is, or where Qt moved it off a control the click
+  // disabled. A button that should keep the focus while it stays usable names itself first.
+  void setFocusAfterClick(std::initializer_list<QWidget*> controls);
+
+ private:
+  void passFocusOn();
+  QList<QPointer<QWidget>> focusAfterClick_;
 };
 
 // onClick runs when the user toggles the box (click or space), never when code sets the state.

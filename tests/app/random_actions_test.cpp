@@ -2,7 +2,8 @@
 // cells, Start, Next, Cancel, both spins, the mode box and the enlarged window, in any order and
 // in any state. After every action the window must still obey its rules: the control states of
 // ready, running and finished, a solution that never writes the input grid, Cancel that always
-// leads back to ready, and only the program's own messages when something fails.
+// leads back to ready, the keyboard on a control that can take it (and on Next, the log or Start
+// after the buttons), and only the program's own messages when something fails.
 //
 // GAUSS_RANDOM_SEED runs that one seed instead of the built-in ones; GAUSS_RANDOM_ACTIONS sets
 // the number of actions per seed (the long local run uses 100000).
@@ -240,6 +241,11 @@ void RandomActionsTest::checkControlStates(Phase phase) {
   EXPECT_EQ(f.Button1->isEnabled(), phase == Phase::Running);
   EXPECT_FALSE(f.Button4->isVisible());
   EXPECT_FALSE(f.StringGrid2->isEnabled());
+  // The keyboard is never left on a control that cannot take it.
+  if (const QWidget* focus = f.focusWidget()) {
+    EXPECT_TRUE(focus->isEnabled()) << focus->metaObject()->className();
+    EXPECT_TRUE(focus->isVisible()) << focus->metaObject()->className();
+  }
 
   const int n = f.UpDown1->position();
   EXPECT_EQ(f.Edit1->text(), QString::number(n));
@@ -308,6 +314,18 @@ void RandomActionsTest::checkAfter(const QString& action, Phase before, int step
     EXPECT_EQ(f.solverState().StepNo, stepBefore + 1);
   } else {
     EXPECT_EQ(after, before);
+  }
+
+  // Where the keyboard goes on: Enter and Space walk through a solution and never cancel it.
+  if (startClick && before == Phase::Ready) {
+    EXPECT_EQ(f.focusWidget(), after == Phase::Running ? f.Button1 : f.Button2);
+  }
+  if (nextClick && before == Phase::Running) {
+    const QWidget* expected = after == Phase::Running ? static_cast<QWidget*>(f.Button1) : f.Memo1;
+    EXPECT_EQ(f.focusWidget(), expected);
+  }
+  if (cancel) {
+    EXPECT_EQ(f.focusWidget(), f.Button2);
   }
 
   // Failures speak only the program's own messages, captioned with its title.
