@@ -1,24 +1,57 @@
 #pragma once
 
-#include <QPlainTextEdit>
 #include <QStringList>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+
+class QMimeData;
 
 namespace controls {
 
+class BlankFitter;
+
 // The solution log: a multi-line box the user may edit, with a vertical scroll bar and lines
-// wrapped at the box width, also inside long runs without blanks (exact numbers can run to
-// hundreds of digits).
-class Memo : public QPlainTextEdit {
+// wrapped at the box width: at blanks where it can, anywhere inside a run without blanks that
+// does not fit a line of its own (exact numbers can run to hundreds of digits). The continuation
+// rows of a wrapped line are indented, so that every line reads as one unit, also the lines the
+// user types. A line that overflows the box by less than its blanks can give up is set with
+// slightly narrower blanks instead of wrapping, which keeps framed lines framed. What is copied
+// out of the box, and lines(), are the lines exactly as entered.
+class Memo : public QTextEdit {
   Q_OBJECT
  public:
   explicit Memo(QWidget* parent);
   // Appends text as one entry; each CR LF inside starts a new line, so "\r\n= 1 =" adds an empty
   // line and then "= 1 =".
   void addLine(const QString& text);
+  // Appends an entry as addLine does; its last line becomes the heading of the lines that follow.
+  // While they fit below it the box shows its end, as for any entry; once they do not, the box
+  // keeps the heading at its top and the reader scrolls down for the rest. The caret waits at the
+  // start of the heading, so that a key pressed in the box does not pull the view away.
+  void addHeading(const QString& text);
   void clearLines();
   QStringList lines() const;  // the lines as entered (not as wrapped)
 
+  // The indent of the continuation rows of a wrapped line, in pixels.
+  qreal hangingIndent() const;
+  // The width the first row of a line may take before the line wraps; 0 before the box has one.
+  qreal firstRowWidth() const;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  QMimeData* createMimeDataFromSelection() const override;
+  void insertFromMimeData(const QMimeData* source) override;
+
  private:
+  void append(const QString& text);
+  void showLatest();
+  QTextBlockFormat lineFormat() const;
+  void formatDocument();
+
+  BlankFitter* fitter_;
+  QTextCursor heading_;     // the start of the newest heading; null when there is none
   bool emptyLine_ = false;  // the document's one empty block is a line (an added "")
   bool appending_ = false;  // our own edit under way
 };

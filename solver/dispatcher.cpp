@@ -24,7 +24,10 @@ void TForm1::Select(const controls::GridRect& rect) {
 
 void TForm1::Log(const std::string& line) { Memo1->addLine(QString::fromStdString(line)); }
 
-void TForm1::StepHeader() { Log("\r\n= " + std::to_string(StepNo) + " ="); }
+// The header opens the step in the log; the box keeps the step in view from it on.
+void TForm1::StepHeader() {
+  Memo1->addHeading(QString::fromStdString("\r\n= " + std::to_string(StepNo) + " ="));
+}
 
 void TForm1::Button2Click(QObject* Sender) {
   const int n = VarCount();

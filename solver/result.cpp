@@ -9,14 +9,17 @@ using numbers::Extended;
 
 namespace {
 
+// The name, web and mail lines are the program's own: they name no person and no address. Their
+// blanks are counted so that each line ends under the frame's last "#" in the window font, inside
+// the width of the log.
 const std::string kFrame(25, '#');
 const std::string kCredits[] = {
     kFrame,
     "#         Автор программы       #",
-    "#    Команда проекта Gauss Stepper    #",
+    "#   Команда Gauss Stepper   #",
     "#" + std::string(54, ' ') + "#",
-    "#  Сайт: репозиторий проекта Gauss Stepper  #",
-    "#  Почта: трекер задач проекта Gauss Stepper  #",
+    "#   Сайт: репозиторий кода   #",
+    "#      Почта: трекер задач      #",
     kFrame,
 };
 

@@ -1,0 +1,115 @@
+// The log after each click: the click's step in view from its header on, the resulting system in
+// view after the last step, and a closing block that keeps its frame, one row per line, at every
+// scale the tests run at (GAUSS_TEST_SCALE_FACTOR).
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include "tests/app/window_fixture.h"
+
+namespace {
+
+class LogView : public WindowTest {
+ protected:
+  controls::Memo& memo() { return *form().Memo1; }
+
+  // Whether the whole of the line is inside the visible part of the log.
+  bool inView(const QTextBlock& b) {
+    const QRectF rect = memo().document()->documentLayout()->blockBoundingRect(b);
+    const int top = memo().verticalScrollBar()->value();
+    return rect.top() >= top && rect.bottom() <= top + memo().viewport()->height();
+  }
+  QTextBlock topBlock() { return memo().cursorForPosition(QPoint(1, 1)).block(); }
+  QTextBlock lastBlockReading(const QString& text) {
+    for (QTextBlock b = memo().document()->lastBlock(); b.isValid(); b = b.previous())
+      if (b.text() == text) return b;
+    return {};
+  }
+
+  // The step of the click just made is in view from its header on: all of it up to the end of
+  // the log, or, when it is longer than the box, its header at the top.
+  void expectStepInView() {
+    const int step = form().solverState().StepNo;
+    SCOPED_TRACE(step);
+    const QTextBlock header = lastBlockReading(QStringLiteral("= %1 =").arg(step));
+    ASSERT_TRUE(header.isValid());
+    EXPECT_TRUE(inView(header));
+    if (!inView(memo().document()->lastBlock())) {
+      EXPECT_EQ(topBlock(), header);
+    }
+  }
+};
+
+TEST_F(LogView, EveryClickShowsItsStepFromItsHeader) {
+  for (const bool exact : {false, true}) {
+    SCOPED_TRACE(exact ? "exact" : "approximate");
+    click(form().Button3);
+    if (exact) setExactMode();
+    start();
+    expectStepInView();
+    while (form().Button1->isEnabled()) {
+      next();
+      expectStepInView();
+    }
+  }
+  // Ten variables: long equations, many values.
+  click(form().Button3);
+  setVariables(10);
+  for (int r = 0; r < 10; ++r)
+    for (int c = 0; c <= 10; ++c)
+      form().StringGrid1->setCell(c, r, QString::number(r == c ? 10 + r : (c * 7 + r * 3) % 5));
+  start();
+  while (form().Button1->isEnabled()) {
+    next();
+    expectStepInView();
+  }
+}
+
+// The last step opens with the resulting system: its header at the top and the equations below
+// it, where the student looks, rather than the credits at the end.
+TEST_F(LogView, TheLastStepShowsTheResultingSystem) {
+  start();
+  next(15);
+  ASSERT_FALSE(form().Button1->isEnabled());
+  EXPECT_EQ(topBlock().text(), "= 16 =");
+  EXPECT_TRUE(inView(lastBlockReading("x + 0,05866y — 0,96369z — 0,32961m = 0,01397")));
+  EXPECT_TRUE(inView(lastBlockReading("13,3629m = -11,19913")));
+  EXPECT_FALSE(inView(memo().document()->lastBlock()));
+}
+
+TEST_F(LogView, TheClosingBlockKeepsItsFrameOneRowPerLine) {
+  const double scale = qEnvironmentVariable("GAUSS_TEST_SCALE_FACTOR", "1").toDouble();
+  EXPECT_DOUBLE_EQ(form().devicePixelRatioF(), scale);
+  for (const bool exact : {false, true}) {
+    SCOPED_TRACE(exact ? "exact" : "approximate");
+    click(form().Button3);
+    if (exact) setExactMode();
+    start();
+    while (form().Button1->isEnabled()) next();
+
+    // From "КОНЕЦ РЕШЕНИЯ!" to the closing frame line: eight lines, each in one row.
+    std::vector<QTextBlock> closing;
+    for (QTextBlock b = memo().document()->lastBlock(); closing.size() < 8; b = b.previous())
+      closing.insert(closing.begin(), b);
+    ASSERT_EQ(closing.front().text(), "         КОНЕЦ РЕШЕНИЯ!");
+    for (const QTextBlock& b : closing)
+      EXPECT_EQ(b.layout()->lineCount(), 1) << b.text().toStdString();
+
+    // The right-hand "#" of every framed line stands under the frame's last "#", give or take
+    // half a "#".
+    const QFontMetricsF metrics(memo().font());
+    const qreal frame = closing[1].layout()->lineAt(0).naturalTextWidth();
+    for (std::size_t i = 1; i < closing.size(); ++i) {
+      const QTextBlock& b = closing[i];
+      ASSERT_TRUE(b.text().startsWith('#') && b.text().endsWith('#'));
+      EXPECT_NEAR(b.layout()->lineAt(0).naturalTextWidth(), frame,
+                  metrics.horizontalAdvance('#') / 2)
+          << b.text().toStdString();
+    }
+  }
+}
+
+}  // namespace
