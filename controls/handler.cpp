@@ -1,11 +1,11 @@
 #include "controls/handler.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <exception>
 #include <utility>
 
 #include "controls/application.h"
+#include "controls/message_box.h"
 #include "numbers/error.h"
 
 namespace controls {
@@ -19,8 +19,7 @@ FailureSink& installedSink() {
 
 // The error box: modal, one OK button, over whichever window is active.
 void showFailureBox(const QString& caption, const QString& text) {
-  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok,
-                  QApplication::activeWindow());
+  MessageBox box(caption, text, QApplication::activeWindow());
   box.exec();
 }
 

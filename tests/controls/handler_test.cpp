@@ -4,13 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
+#include <functional>
 #include <stdexcept>
 
 #include "controls/application.h"
 #include "controls/handler.h"
+#include "controls/message_box.h"
 #include "controls/widgets.h"
 #include "numbers/error.h"
 #include "tests/controls/test_support.h"
@@ -109,30 +118,103 @@ TEST_F(HandlerTest, ButtonClickThatFailsIsReportedAndTheButtonWorksOn) {
   EXPECT_EQ(log.failures()[0].text, "Invalid floating point operation.");
 }
 
-// Without a sink of its own the program shows a modal box captioned with the title.
-TEST_F(HandlerTest, DefaultSinkIsAModalMessageBox) {
+// The box the program shows without a sink of its own, inspected while it is open. `inspect`
+// runs on the open box; the box is then closed by its OK button.
+void withErrorBox(const QString& message,
+                  const std::function<void(controls::MessageBox&)>& inspect) {
   controls::setFailureSink({});
-  QString caption;
-  QString text;
-  bool critical = false;
+  bool seen = false;
   QTimer::singleShot(0, [&] {
     QWidget* modal = QApplication::activeModalWidget();
-    auto* box = qobject_cast<QMessageBox*>(modal);
+    auto* box = qobject_cast<controls::MessageBox*>(modal);
     if (!box) {
       ADD_FAILURE() << "no message box";
       if (modal) modal->close();
       return;
     }
-    caption = box->windowTitle();
-    text = box->text();
-    critical = box->icon() == QMessageBox::Critical;
-    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
-    box->button(QMessageBox::Ok)->click();
+    seen = true;
+    inspect(*box);
+    box->buttons()->button(QDialogButtonBox::Ok)->click();
   });
-  controls::runHandler([] { throw numbers::Error("Division by zero"); });
-  EXPECT_EQ(caption, "Заголовок программы");
-  EXPECT_EQ(text, "Division by zero.");
-  EXPECT_TRUE(critical);
+  controls::runHandler([&] { throw numbers::Error(message.toStdString()); });
+  EXPECT_TRUE(seen);
 }
+
+// Without a sink of its own the program shows a modal box captioned with the title.
+TEST_F(HandlerTest, DefaultSinkIsAModalMessageBox) {
+  withErrorBox("Division by zero", [](controls::MessageBox& box) {
+    EXPECT_EQ(box.windowTitle(), "Заголовок программы");
+    EXPECT_EQ(box.text(), "Division by zero.");
+    EXPECT_TRUE(box.isModal());
+    EXPECT_EQ(box.buttons()->standardButtons(), QDialogButtonBox::Ok);
+    EXPECT_EQ(box.focusWidget(), box.buttons()->button(QDialogButtonBox::Ok));
+  });
+}
+
+// A cell may hold anything, and its text comes back in the message: it is shown as typed.
+TEST_F(HandlerTest, TheBoxShowsMarkupAsTyped) {
+  const QString typed = "'1<b>23</b> &amp; <i>x</i>' is not a valid floating point value";
+  withErrorBox(typed, [&](controls::MessageBox& box) {
+    EXPECT_EQ(box.text(), typed + ".");
+    const QTextDocument* shown = box.textView()->document();
+    EXPECT_EQ(shown->toPlainText(), typed + ".");
+    // Nothing of it is set in another weight or style.
+    for (QTextBlock b = shown->begin(); b.isValid(); b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it) {
+        EXPECT_FALSE(it.fragment().charFormat().font().bold());
+        EXPECT_FALSE(it.fragment().charFormat().font().italic());
+      }
+  });
+}
+
+struct LongMessageRow {
+  const char* name;
+  QString message;
+};
+
+class LongMessage : public HandlerTest, public ::testing::WithParamInterface<LongMessageRow> {};
+
+// A long text without blanks wraps inside the box, the box stays on the screen, and every
+// character can be reached: shown whole, or scrolled to.
+TEST_P(LongMessage, WrapsInsideTheScreenAndCanBeReadWhole) {
+  const QString message = GetParam().message;
+  withErrorBox(message, [&](controls::MessageBox& box) {
+    const QRect screen = box.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(box.frameGeometry())) << box.frameGeometry().width();
+    QTextEdit* view = box.textView();
+    EXPECT_EQ(view->toPlainText(), message + ".");
+    const int viewWidth = view->viewport()->width();
+    int rows = 0;
+    for (QTextBlock b = view->document()->begin(); b.isValid(); b = b.next()) {
+      const QTextLayout* layout = b.layout();
+      rows += layout->lineCount();
+      for (int i = 0; i < layout->lineCount(); ++i)
+        EXPECT_LE(layout->lineAt(i).naturalTextWidth(), viewWidth);
+    }
+    EXPECT_GT(rows, 1);
+    const qreal textHeight = view->document()->size().height();
+    if (textHeight > view->viewport()->height()) {
+      // Too tall for the box: its scroll bar reaches the last row.
+      EXPECT_TRUE(view->verticalScrollBar()->isVisible());
+      EXPECT_GE(view->verticalScrollBar()->maximum() + view->viewport()->height(),
+                static_cast<int>(textHeight) - 1);
+    } else {
+      EXPECT_LT(message.size(), 2000) << "a few hundred characters fit the box whole";
+    }
+    // Ctrl+C on the box copies the whole message.
+    QTest::keyClick(box.focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), message + ".");
+  });
+}
+
+const LongMessageRow kLongMessages[] = {
+    {"hundreds_of_digits", "'" + QString(400, '7') + "' is not a valid floating point value"},
+    {"a_fraction",
+     "'" + QString(150, '1') + "/" + QString(150, '3') + "' is not a valid integer value"},
+    {"ten_thousand_digits", "'" + QString(10000, '9') + "' is not a valid floating point value"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Box, LongMessage, ::testing::ValuesIn(kLongMessages),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
