@@ -1,5 +1,8 @@
 #include "controls/application.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+
 namespace controls {
 
 namespace {
@@ -13,7 +16,13 @@ QString& storedTitle() {
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : app_(argc, argv) {}
+Application::Application(int& argc, char** argv) : app_(argc, argv) {
+  // Russian, not the system locale's language: the window is Russian on every system. Without
+  // the translations installed Qt's texts stay English, and the program works on.
+  if (toolkitTexts_.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&toolkitTexts_);
+}
 
 void Application::setTitle(const QString& title) { storedTitle() = title; }
 

@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 
 namespace controls {
 
-// The application object: the title labels the task-bar button and captions the error box.
+// The application object: the title labels the task-bar button and captions the error box. Qt's
+// own texts (the context menus of edits and scroll bars, standard buttons) speak Russian, as the
+// whole window does, whatever the system's locale.
 class Application {
  public:
   Application(int& argc, char** argv);
@@ -15,6 +18,7 @@ class Application {
 
  private:
   QApplication app_;
+  QTranslator toolkitTexts_;
 };
 
 }  // namespace controls

@@ -1,0 +1,68 @@
+// Qt's own texts speak Russian, as the whole window does, whatever the system's locale: the
+// context menus of the log, of a read-only edit and of a scroll bar. The tests run with LANG=C,
+// under the application object the program starts with.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include "controls/fonts.h"
+#include "controls/memo.h"
+#include "controls/widgets.h"
+#include "tests/controls/test_support.h"
+
+namespace {
+
+QStringList itemTexts(const QMenu& menu) {
+  QStringList texts;
+  for (const QAction* action : menu.actions())
+    if (!action->isSeparator()) texts << action->text().section(QLatin1Char('\t'), 0, 0);
+  return texts;
+}
+
+// The menu a right click opens on the widget, read while it is open and then closed. Some
+// widgets run their menu in a loop of its own, others pop it up and return.
+QStringList contextMenuOf(QWidget* widget) {
+  QStringList texts;
+  bool read = false;
+  QTimer::singleShot(0, [&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      texts = itemTexts(*menu);
+      menu->close();
+    }
+    read = true;
+  });
+  controls_test::rightClick(widget, QPoint(widget->width() / 2, widget->height() / 2));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return read; }));
+  return texts;
+}
+
+const QStringList kEditMenu = {"&Отменить действие", "&Повторить действие", "&Вырезать",
+                               "&Копировать",        "В&ставить",           "Удалить",
+                               "Выделить всё"};
+
+TEST(ToolkitTexts, ContextMenusSpeakRussian) {
+  ASSERT_EQ(qgetenv("LANG"), "C");
+  QWidget window;
+  window.setFont(controls::uiFont(13));
+  window.resize(400, 300);
+  auto* memo = new controls::Memo(&window);
+  memo->setGeometry(0, 0, 201, 269);
+  auto* edit = new controls::Edit(QStringLiteral("4"), &window);
+  edit->setGeometry(250, 10, 25, 24);
+  controls_test::showActive(&window);
+
+  EXPECT_EQ(contextMenuOf(memo->viewport()), kEditMenu);
+  // Read-only: only what does not change the text.
+  EXPECT_EQ(contextMenuOf(edit), (QStringList{"&Копировать", "Выделить всё"}));
+  EXPECT_EQ(contextMenuOf(memo->verticalScrollBar()),
+            (QStringList{"Прокрутить сюда", "Вверх", "Вниз", "На страницу вверх",
+                         "На страницу вниз", "Прокрутить вверх", "Прокрутить вниз"}));
+}
+
+}  // namespace
