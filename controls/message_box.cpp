@@ -1,9 +1,11 @@
 #include "controls/message_box.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
@@ -74,7 +77,8 @@ MessageBox::MessageBox(const QString& caption, const QString& text, QWidget* par
 QString MessageBox::text() const { return view_->toPlainText(); }
 
 // As wide as the longest line, up to the width a message box keeps; as tall as the wrapped
-// text, up to a share of the screen, beyond which it scrolls.
+// text, up to a share of the screen, beyond which it scrolls. Measured on a document of its own:
+// the view's lays itself out only once it is shown.
 void MessageBox::fitToText() {
   const QScreen* screen = parentWidget() ? parentWidget()->screen() : QApplication::primaryScreen();
   const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
@@ -82,12 +86,21 @@ void MessageBox::fitToText() {
       std::min(kMostTextWidth, static_cast<int>(available.width() * kMostScreenShare) - 80);
   const int mostHeight = static_cast<int>(available.height() * kMostScreenShare);
 
-  QTextDocument* doc = view_->document();
-  doc->setTextWidth(-1);
-  const int natural = static_cast<int>(std::ceil(doc->idealWidth()));
-  int width = std::clamp(natural, 1, std::max(1, mostWidth));
-  doc->setTextWidth(width);
-  int height = static_cast<int>(std::ceil(doc->size().height()));
+  const QFontMetricsF metrics(view_->font());
+  qreal longest = 0;
+  for (const QString& line : view_->toPlainText().split(QLatin1Char('\n')))
+    longest = std::max(longest, metrics.horizontalAdvance(line));
+  // The caret's pixel at the end of the longest line.
+  int width = std::clamp(static_cast<int>(std::ceil(longest)) + 2, 1, std::max(1, mostWidth));
+
+  QTextDocument measure;
+  measure.setDefaultFont(view_->font());
+  measure.setDocumentMargin(0);
+  measure.setDefaultTextOption(view_->document()->defaultTextOption());
+  measure.setPlainText(view_->toPlainText());
+  measure.setTextWidth(width);
+  int height = static_cast<int>(
+      std::ceil(measure.documentLayout()->blockBoundingRect(measure.lastBlock()).bottom()));
   if (height > mostHeight) {
     // The scroll bar takes its width from the text, which then wraps once more.
     width += view_->verticalScrollBar()->sizeHint().width();

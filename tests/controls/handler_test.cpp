@@ -170,6 +170,7 @@ TEST_F(HandlerTest, TheBoxShowsMarkupAsTyped) {
 struct LongMessageRow {
   const char* name;
   QString message;
+  bool shownWhole;  // else scrolled
 };
 
 class LongMessage : public HandlerTest, public ::testing::WithParamInterface<LongMessageRow> {};
@@ -193,13 +194,13 @@ TEST_P(LongMessage, WrapsInsideTheScreenAndCanBeReadWhole) {
     }
     EXPECT_GT(rows, 1);
     const qreal textHeight = view->document()->size().height();
-    if (textHeight > view->viewport()->height()) {
-      // Too tall for the box: its scroll bar reaches the last row.
+    if (GetParam().shownWhole) {
+      EXPECT_LE(textHeight, view->viewport()->height());
+    } else {
+      // Too tall for the screen: the box's scroll bar reaches the last row.
       EXPECT_TRUE(view->verticalScrollBar()->isVisible());
       EXPECT_GE(view->verticalScrollBar()->maximum() + view->viewport()->height(),
                 static_cast<int>(textHeight) - 1);
-    } else {
-      EXPECT_LT(message.size(), 2000) << "a few hundred characters fit the box whole";
     }
     // Ctrl+C on the box copies the whole message.
     QTest::keyClick(box.focusWidget(), Qt::Key_C, Qt::ControlModifier);
@@ -208,10 +209,11 @@ TEST_P(LongMessage, WrapsInsideTheScreenAndCanBeReadWhole) {
 }
 
 const LongMessageRow kLongMessages[] = {
-    {"hundreds_of_digits", "'" + QString(400, '7') + "' is not a valid floating point value"},
+    {"hundreds_of_digits", "'" + QString(400, '7') + "' is not a valid floating point value", true},
     {"a_fraction",
-     "'" + QString(150, '1') + "/" + QString(150, '3') + "' is not a valid integer value"},
-    {"ten_thousand_digits", "'" + QString(10000, '9') + "' is not a valid floating point value"},
+     "'" + QString(150, '1') + "/" + QString(150, '3') + "' is not a valid integer value", true},
+    {"ten_thousand_digits", "'" + QString(10000, '9') + "' is not a valid floating point value",
+     false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Box, LongMessage, ::testing::ValuesIn(kLongMessages),
