@@ -1,11 +1,13 @@
 // Qt's own texts speak Russian, as the whole window does, whatever the system's locale: the
-// context menus of the log, of a read-only edit and of a scroll bar. The tests run with LANG=C,
-// under the application object the program starts with.
+// context menus of the log, of a read-only edit and of a scroll bar. The test runs under the
+// application object the program starts with, and under a system locale that is not Russian
+// (LANG=C, C.UTF-8 or whatever the machine has; it checks).
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -47,7 +49,7 @@ const QStringList kEditMenu = {"&Отменить действие", "&Повт�
                                "Выделить всё"};
 
 TEST(ToolkitTexts, ContextMenusSpeakRussian) {
-  ASSERT_EQ(qgetenv("LANG"), "C");
+  ASSERT_NE(QLocale::system().language(), QLocale::Russian) << "the point is another locale";
   QWidget window;
   window.setFont(controls::uiFont(13));
   window.resize(400, 300);
