@@ -53,4 +53,15 @@ TEST_F(WindowTest, RendersTheWindowsToPng) {
   click(form().Button3);
   setVariables(10);
   ASSERT_TRUE(form().grab().save(screenshotDir() + "/main-window-ten.png"));
+
+  // The end of the sample's solution: the last step from its header, the resulting system in
+  // view.
+  click(form().Button3);
+  setVariables(4);
+  click(form().CheckBox1);
+  ASSERT_TRUE(form().CheckBox1->isChecked());
+  start();
+  next(15);
+  ASSERT_FALSE(form().Button1->isEnabled());
+  ASSERT_TRUE(form().grab().save(screenshotDir() + "/main-window-finished.png"));
 }
