@@ -216,6 +216,9 @@ void StringGrid::setCell(int col, int row, const QString& text) { model_->setTex
 int StringGrid::colCount() const { return model_->cols(); }
 
 void StringGrid::setColCount(int count) {
+  // The spin arrows that resize the grid take no focus, so the editor would stay open while its
+  // cell goes away, and what was typed would be lost with it.
+  commitEdit();
   // The selection rectangle stays as set; Qt's item selection follows the new dimensions.
   const QScopedValueRollback<bool> quiet(following_, false);
   model_->setCols(count);
@@ -225,6 +228,7 @@ void StringGrid::setColCount(int count) {
 int StringGrid::rowCount() const { return model_->rows(); }
 
 void StringGrid::setRowCount(int count) {
+  commitEdit();
   const QScopedValueRollback<bool> quiet(following_, false);
   model_->setRows(count);
   viewport()->update();
@@ -249,12 +253,7 @@ int StringGrid::gridLineWidth() const { return showGrid() ? 1 : 0; }
 
 void StringGrid::setEditable(bool editable) {
   // An open cell editor keeps what was typed, and closes.
-  if (!editable && state() == QAbstractItemView::EditingState) {
-    if (QWidget* editor = cellEditor()) {
-      commitData(editor);
-      closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
-  }
+  if (!editable) commitEdit();
   model_->setEditable(editable);
   setEditTriggers(editable ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::DoubleClicked
@@ -262,6 +261,14 @@ void StringGrid::setEditable(bool editable) {
 }
 
 bool StringGrid::editable() const { return model_->editable(); }
+
+void StringGrid::commitEdit() {
+  if (state() != QAbstractItemView::EditingState) return;
+  if (QWidget* editor = cellEditor()) {
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+  }
+}
 
 void StringGrid::setSelectionRect(const GridRect& rect) {
   selRect_ = rect;

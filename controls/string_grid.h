@@ -48,6 +48,10 @@ class StringGrid : public QTableView {
   void setEditable(bool editable);
   bool editable() const;
 
+  // Puts the text of an open cell editor into its cell, as Enter would, and closes the editor.
+  // Resizing the grid does this first; so must whatever reads the texts for good.
+  void commitEdit();
+
   // For an editable grid this follows the cells the user selects.
   void setSelectionRect(const GridRect& rect);
   GridRect selectionRect() const;

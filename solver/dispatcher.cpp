@@ -30,6 +30,10 @@ void TForm1::StepHeader() {
 }
 
 void TForm1::Button2Click(QObject* Sender) {
+  // A text still in an open cell editor was typed by the user: it is part of the system. (A
+  // click on the button takes the focus and closes the editor anyway; a screen reader's press
+  // does not.)
+  StringGrid1->commitEdit();
   const int n = VarCount();
   StringGrid2->setColCount(n + 1);
   StringGrid2->setRowCount(n);
