@@ -2,11 +2,13 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -348,7 +350,26 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
       event->accept();
       return;
     }
-  } else if (editable()) {
+    QTableView::keyPressEvent(event);
+    return;
+  }
+  // The spreadsheet keys on the selected cells.
+  if (event->matches(QKeySequence::Copy)) {
+    copySelection();
+    event->accept();
+    return;
+  }
+  if (editable()) {
+    if (event->matches(QKeySequence::Paste)) {
+      pasteBlock();
+      event->accept();
+      return;
+    }
+    if (event->key() == Qt::Key_Delete && !(event->modifiers() & ~Qt::KeypadModifier)) {
+      emptySelection();
+      event->accept();
+      return;
+    }
     // Enter opens the cell editor (in the editor it commits and closes it); it is the grid's
     // own key, never a dialog's default button.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -376,6 +397,79 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     }
   }
   QTableView::keyPressEvent(event);
+}
+
+GridRect StringGrid::selectedCells() const {
+  GridRect cells{std::max(selRect_.Left, 0), std::max(selRect_.Top, 0),
+                 std::min(selRect_.Right, colCount() - 1),
+                 std::min(selRect_.Bottom, rowCount() - 1)};
+  if (selRect_.Left < 0 && selRect_.Right < 0) return {};
+  if (cells.Left > cells.Right || cells.Top > cells.Bottom) return {};
+  return cells;
+}
+
+// Tab between the cells of a row and a line end after every row but the last, as spreadsheets
+// and text tables take it; a single cell copies as its bare text.
+void StringGrid::copySelection() {
+  const GridRect cells = selectedCells();
+  if (cells.Left < 0) return;
+  QStringList lines;
+  for (int r = cells.Top; r <= cells.Bottom; ++r) {
+    QStringList fields;
+    for (int c = cells.Left; c <= cells.Right; ++c) fields << cell(c, r);
+    lines << fields.join(QLatin1Char('\t'));
+  }
+  QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+}
+
+// Tab-separated rows, as a spreadsheet or a text table copies them, fill the cells rightwards
+// and downwards from the top-left selected cell, each text entered as if typed. The block is
+// taken whole: texts beyond the grid's size are kept as every text outside the size is, and show
+// when the grid grows. A short row leaves the cells beyond its end as they were.
+void StringGrid::pasteBlock() {
+  const GridRect cells = selectedCells();
+  if (cells.Left < 0) return;
+  QString clip = QGuiApplication::clipboard()->text();
+  if (clip.isEmpty()) return;
+  static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+  QStringList lines = clip.split(lineEnd);
+  if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();  // the last row's line end
+
+  GridRect block{cells.Left, cells.Top, cells.Left, cells.Top + static_cast<int>(lines.size()) - 1};
+  // On a failing key hook the paste stops there; the cells filled so far keep their texts.
+  runHandler([&] {
+    for (qsizetype r = 0; r < lines.size(); ++r) {
+      const QStringList fields = lines[r].split(QLatin1Char('\t'));
+      for (qsizetype c = 0; c < fields.size(); ++c) {
+        QString typed;
+        const QString& field = fields[c];
+        for (qsizetype i = 0; i < field.size(); ++i) {
+          QChar key = field[i];
+          // A character beyond 16 bits goes in as one key whose text the hook does not see, as
+          // when it is typed; other characters no key types (control characters) are dropped.
+          if (key.isSurrogate()) {
+            typed += key;
+            continue;
+          }
+          if (!key.isPrint()) continue;
+          if (onKeyPress) onKeyPress(key);
+          if (!key.isNull()) typed += key;
+        }
+        setCell(cells.Left + static_cast<int>(c), cells.Top + static_cast<int>(r), typed);
+        block.Right = std::max(block.Right, cells.Left + static_cast<int>(c));
+      }
+    }
+  });
+  // The pasted cells become the selection, as far as the grid shows them.
+  setSelectionRect({block.Left, block.Top, std::min(block.Right, colCount() - 1),
+                    std::min(block.Bottom, rowCount() - 1)});
+}
+
+void StringGrid::emptySelection() {
+  const GridRect cells = selectedCells();
+  if (cells.Left < 0) return;
+  for (int c = cells.Left; c <= cells.Right; ++c)
+    for (int r = cells.Top; r <= cells.Bottom; ++r) setCell(c, r, QString());
 }
 
 void StringGrid::keyReleaseEvent(QKeyEvent* event) {

@@ -57,8 +57,9 @@ class StringGrid : public QTableView {
   GridRect selectionRect() const;
 
   // Sees every character typed into a cell, the key that opens the cell editor as well as those
-  // typed in it, and may replace it; a key replaced by QChar() is dropped. Pasted text does not
-  // pass through it.
+  // typed in it, and may replace it; a key replaced by QChar() is dropped. Text pasted into an
+  // open cell editor does not pass through it; a block pasted onto the cells (Ctrl+V while no
+  // editor is open) is entered as if typed, character by character.
   std::function<void(QChar& key)> onKeyPress;
 
  protected:
@@ -70,7 +71,11 @@ class StringGrid : public QTableView {
   int gridLineWidth() const;
   void followSelection();
   bool passKeyHook(QKeyEvent* event, QString& text);
-  QWidget* cellEditor() const;  // the open cell editor, if any
+  QWidget* cellEditor() const;     // the open cell editor, if any
+  GridRect selectedCells() const;  // the selection rectangle within the grid; Left < 0 if none
+  void copySelection();
+  void pasteBlock();
+  void emptySelection();
 
   std::unique_ptr<GridModel> model_;
   GridRect selRect_;

@@ -1,6 +1,7 @@
 // The enlarged result window: opened from the result group's popup, inspected and closed from a
 // timer while it runs modally.
 
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QScrollBar>
 #include <QTimer>
@@ -112,6 +113,30 @@ TEST_F(BigResultTest, TypedTextStaysInTheDialogAndIsGoneNextTime) {
   });
   EXPECT_EQ(cell(0, 0), original);
   openWhile([&](TBigResult& d) { EXPECT_EQ(d.StringGrid2->cell(0, 0), original); });
+}
+
+// A teacher takes the result into a spreadsheet: the selected cells as tab-separated rows.
+TEST_F(BigResultTest, CtrlCCopiesTheSelectedCells) {
+  setExactMode();
+  start();
+  next(2);  // row 1 divided by its pivot
+  const QString expected = QStringList{cell(0, 0), cell(1, 0), cell(2, 0)}.join('\t') + '\n' +
+                           QStringList{cell(0, 1), cell(1, 1), cell(2, 1)}.join('\t');
+  openWhile([&](TBigResult& d) {
+    controls::StringGrid* grid = d.StringGrid2;
+    auto centre = [&](int col, int row) {
+      return grid->visualRect(grid->model()->index(row, col)).center();
+    };
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, centre(0, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, centre(2, 1));
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(QKeySequence::Copy));
+    EXPECT_EQ(QApplication::clipboard()->text(), expected);
+    // Delete empties the dialog's own cells only, as typing there does.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    EXPECT_EQ(grid->cell(1, 1), "");
+    EXPECT_TRUE(d.isVisible());
+  });
+  EXPECT_NE(cell(1, 1), "");
 }
 
 TEST_F(BigResultTest, EnterOnTheGridEditsAndEnterOnOkCloses) {

@@ -295,6 +295,175 @@ TEST_F(GridTest, UserSelectionIsTheSelectionRect) {
   EXPECT_EQ(grid->selectionRect(), (GridRect{3, 3, 3, 3}));
 }
 
+// The spreadsheet keys on cells that are selected, not being edited.
+class GridKeysTest : public GridTest {
+ protected:
+  GridKeysTest() {
+    grid->onKeyPress = [this](QChar& key) {
+      seen += key;
+      if (key == QLatin1Char('.')) key = QLatin1Char(',');
+    };
+    controls_test::showActive(&window);
+  }
+
+  void press(QKeySequence::StandardKey key) {
+    const QKeySequence sequence(key);
+    ASSERT_FALSE(sequence.isEmpty());
+    QTest::keySequence(QApplication::focusWidget(), sequence);
+  }
+
+  QStringList rows(int cols, int rowCount) const {
+    QStringList lines;
+    for (int r = 0; r < rowCount; ++r) {
+      QStringList fields;
+      for (int c = 0; c < cols; ++c) fields << grid->cell(c, r);
+      lines << fields.join(QLatin1Char('|'));
+    }
+    return lines;
+  }
+
+  QString seen;
+};
+
+TEST_F(GridKeysTest, PasteFillsRightwardsAndDownwardsAsIfTyped) {
+  QApplication::clipboard()->setText(QStringLiteral("1.5\t-2\r\n3\t4.25\r\n"));
+  clickCell(1, 1);
+  press(QKeySequence::Paste);
+  EXPECT_EQ(rows(5, 4), (QStringList{"||||", "|1,5|-2||", "|3|4,25||", "||||"}));
+  EXPECT_EQ(seen, "1.5-234.25");  // every character through the key hook, no separator
+  EXPECT_EQ(editor(), nullptr);   // pasted onto the cells, not into an editor
+  EXPECT_EQ(grid->selectionRect(), (GridRect{1, 1, 2, 2}));
+}
+
+TEST_F(GridKeysTest, PastedBlocksOfEveryShape) {
+  struct Case {
+    const char* name;
+    QString clipboard;
+    QStringList rows;  // the grid's 5 x 4 cells afterwards, pasted at (0, 0)
+  };
+  const QString x = QStringLiteral("x");
+  const Case cases[] = {
+      {"one value", "7.5", {"7,5|x|x|x|x", "x|x|x|x|x", "x|x|x|x|x", "x|x|x|x|x"}},
+      {"line feeds", "1\t2\n3\t4\n", {"1|2|x|x|x", "3|4|x|x|x", "x|x|x|x|x", "x|x|x|x|x"}},
+      {"no final line end", "1\t2\r\n3\t4", {"1|2|x|x|x", "3|4|x|x|x", "x|x|x|x|x", "x|x|x|x|x"}},
+      {"empty fields empty their cells",
+       "\t2\t\n3\t\t",
+       {"|2||x|x", "3|||x|x", "x|x|x|x|x", "x|x|x|x|x"}},
+      {"a short row leaves the rest",
+       "1\t2\t3\n4",
+       {"1|2|3|x|x", "4|x|x|x|x", "x|x|x|x|x", "x|x|x|x|x"}},
+      {"an empty line empties one cell",
+       "1\n\n3",
+       {"1|x|x|x|x", "|x|x|x|x", "3|x|x|x|x", "x|x|x|x|x"}},
+      {"control characters are not typed",
+       "1\x01"
+       "2\t\x7f",
+       {"12||x|x|x", "x|x|x|x|x", "x|x|x|x|x", "x|x|x|x|x"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int col = 0; col < 5; ++col)
+      for (int row = 0; row < 4; ++row) grid->setCell(col, row, x);
+    QApplication::clipboard()->setText(c.clipboard);
+    clickCell(0, 0);
+    press(QKeySequence::Paste);
+    EXPECT_EQ(rows(5, 4), c.rows);
+  }
+}
+
+// Nothing pasted is lost: what falls outside the grid shows when the grid grows to it.
+TEST_F(GridKeysTest, ABlockLargerThanTheGridIsKeptWhole) {
+  QApplication::clipboard()->setText(QStringLiteral("a\tb\tc\nd\te\tf\ng\th\ti\n"));
+  clickCell(3, 2);
+  press(QKeySequence::Paste);
+  EXPECT_EQ(rows(5, 4), (QStringList{"||||", "||||", "|||a|b", "|||d|e"}));
+  EXPECT_EQ(grid->selectionRect(), (GridRect{3, 2, 4, 3}));
+  grid->setColCount(6);
+  grid->setRowCount(5);
+  EXPECT_EQ(rows(6, 5), (QStringList{"|||||", "|||||", "|||a|b|c", "|||d|e|f", "|||g|h|i"}));
+}
+
+TEST_F(GridKeysTest, PasteStartsAtTheTopLeftOfTheSelection) {
+  QApplication::clipboard()->setText(QStringLiteral("1\t2"));
+  clickCell(3, 2);
+  clickCell(1, 1, Qt::ShiftModifier);  // selected from the bottom right up
+  press(QKeySequence::Paste);
+  EXPECT_EQ(rows(5, 3), (QStringList{"||||", "|1|2||", "||||"}));
+}
+
+TEST_F(GridKeysTest, AFailingHookStopsThePasteAndIsReportedOnce) {
+  controls_test::FailureLog log;
+  grid->onKeyPress = [](QChar& key) {
+    if (key == QLatin1Char('!')) throw numbers::Error("Invalid floating point operation");
+  };
+  QApplication::clipboard()->setText(QStringLiteral("1\t2!\t3\n4!\t5"));
+  clickCell(0, 0);
+  press(QKeySequence::Paste);
+  EXPECT_EQ(rows(3, 2), (QStringList{"1||", "||"}));
+  ASSERT_EQ(log.failures().size(), 1u);
+  EXPECT_EQ(log.failures()[0].text, "Invalid floating point operation.");
+}
+
+TEST_F(GridKeysTest, DeleteEmptiesTheSelectedCells) {
+  for (int c = 0; c < 5; ++c)
+    for (int r = 0; r < 4; ++r) grid->setCell(c, r, QString::number(c + r));
+  clickCell(1, 1);
+  clickCell(2, 3, Qt::ShiftModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+  EXPECT_EQ(rows(5, 4), (QStringList{"0|1|2|3|4", "1|||4|5", "2|||5|6", "3|||6|7"}));
+  EXPECT_EQ(editor(), nullptr);
+  EXPECT_TRUE(seen.isEmpty());
+
+  // In an open editor Delete deletes a character.
+  clickCell(4, 0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ASSERT_NE(editor(), nullptr);
+  QTest::keyClick(editor(), Qt::Key_Home);
+  QTest::keyClick(editor(), Qt::Key_Delete);
+  QTest::keyClick(editor(), Qt::Key_Return);
+  EXPECT_TRUE(cellBecomes(4, 0, QString()));
+  grid->setCell(4, 0, QStringLiteral("45"));
+  clickCell(4, 0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTest::keyClick(editor(), Qt::Key_Home);
+  QTest::keyClick(editor(), Qt::Key_Delete);
+  QTest::keyClick(editor(), Qt::Key_Return);
+  EXPECT_TRUE(cellBecomes(4, 0, QStringLiteral("5")));
+}
+
+TEST_F(GridKeysTest, ANotEditableGridIgnoresPasteAndDelete) {
+  grid->setCell(0, 0, QStringLiteral("keep"));
+  grid->setEditable(false);
+  QApplication::clipboard()->setText(QStringLiteral("new"));
+  clickCell(0, 0);
+  press(QKeySequence::Paste);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+  EXPECT_EQ(grid->cell(0, 0), "keep");
+}
+
+TEST_F(GridKeysTest, CopyGivesTheSelectedCellsAsTabSeparatedRows) {
+  grid->setCell(0, 1, QStringLiteral("-271/358"));
+  grid->setCell(1, 1, QStringLiteral("2,5"));
+  grid->setCell(0, 2, QStringLiteral("7"));
+  grid->setCell(2, 2, QStringLiteral("x"));
+  clickCell(0, 1);
+  clickCell(2, 2, Qt::ShiftModifier);
+  press(QKeySequence::Copy);
+  EXPECT_EQ(QApplication::clipboard()->text(), "-271/358\t2,5\t\n7\t\tx");
+
+  clickCell(1, 1);
+  press(QKeySequence::Copy);
+  EXPECT_EQ(QApplication::clipboard()->text(), "2,5");  // one cell: its bare text
+
+  // What was copied pastes back as it was, in this grid or another.
+  clickCell(0, 1);
+  clickCell(2, 2, Qt::ShiftModifier);
+  press(QKeySequence::Copy);
+  clickCell(2, 0);
+  press(QKeySequence::Paste);
+  EXPECT_EQ(rows(5, 3), (QStringList{"||-271/358|2,5|", "-271/358|2,5|7||x", "7||x||"}));
+}
+
 // The working grid: disabled and not editable, its highlight set by code.
 class WorkingGridTest : public ::testing::Test {
  protected:
