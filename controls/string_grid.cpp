@@ -11,8 +11,10 @@
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <algorithm>
 
+#include "controls/cut_text.h"
 #include "controls/handler.h"
 
 namespace controls {
@@ -103,9 +105,18 @@ class GridModel : public QAbstractTableModel {
 
 namespace {
 
+constexpr int kTextMargin = 2;
+
+// Whether the text of a cell of that width is cut off at its right edge.
+bool cellTextCut(const QFontMetrics& metrics, const QString& text, int cellWidth) {
+  return isCut(metrics, text, cellWidth - 2 * kTextMargin);
+}
+
 // Draws each cell itself: the grid's selection rectangle (not Qt's item selection) decides the
 // highlight, in the active colours even while the grid is disabled, so that the working grid
-// shows the cells a step works on. Texts are cut off at the cell's edge, never elided.
+// shows the cells a step works on. Texts are cut off at the cell's edge, never elided; a cut
+// text ends in a small mark, in the highlight colour (the highlighted text colour on a
+// highlighted cell), so the reader knows there is more.
 class GridDelegate : public QStyledItemDelegate {
  public:
   GridDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
@@ -126,9 +137,14 @@ class GridDelegate : public QStyledItemDelegate {
     painter->fillRect(option.rect, colour(highlighted ? QPalette::Highlight : QPalette::Base));
     painter->setPen(colour(highlighted ? QPalette::HighlightedText : QPalette::Text));
     painter->setFont(option.font);
+    const QString text = index.data(Qt::DisplayRole).toString();
     painter->drawText(option.rect.adjusted(kTextMargin, 0, -kTextMargin, 0),
-                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                      index.data(Qt::DisplayRole).toString());
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    if (cellTextCut(QFontMetrics(option.font), text, option.rect.width())) {
+      drawCutMark(*painter, option.rect,
+                  colour(highlighted ? QPalette::HighlightedText : QPalette::Highlight),
+                  colour(highlighted ? QPalette::Highlight : QPalette::Base));
+    }
     if (option.state & QStyle::State_HasFocus) {
       QStyleOptionFocusRect focus;
       focus.QStyleOption::operator=(option);
@@ -158,8 +174,6 @@ class GridDelegate : public QStyledItemDelegate {
     QStyledItemDelegate::setEditorData(editor, index);
     editor->installEventFilter(grid_);
   }
-
-  static constexpr int kTextMargin = 2;
 
  private:
   StringGrid* grid_;
@@ -483,6 +497,24 @@ QWidget* StringGrid::cellEditor() const {
   for (QLineEdit* editor : viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
     if (!editor->isHidden()) return editor;
   return nullptr;
+}
+
+// Over a cell whose text is cut, the whole text; also while the grid is disabled, since Qt
+// still delivers the mouse's rest as a tooltip event to the disabled viewport.
+bool StringGrid::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QModelIndex index = indexAt(help->pos());
+  const QString text = index.isValid() ? cell(index.column(), index.row()) : QString();
+  const QRect box = visualRect(index);
+  if (index.isValid() && cellTextCut(fontMetrics(), text, box.width())) {
+    showWholeText(help->globalPos(), text, viewport(), box);
+    event->accept();
+  } else {
+    QToolTip::hideText();
+    event->ignore();
+  }
+  return true;
 }
 
 bool StringGrid::eventFilter(QObject* watched, QEvent* event) {

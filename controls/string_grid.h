@@ -25,7 +25,8 @@ class GridModel;
 // A grid of text cells without fixed rows or columns. Texts are kept by (column, row)
 // independently of the current size: a cell outside the size keeps its text and shows it again
 // when the grid grows back; a cell never written reads empty. The selection rectangle is drawn
-// highlighted also while the grid is disabled. Texts wider than their column are cut off.
+// highlighted also while the grid is disabled. Texts wider than their column are cut off, with a
+// mark at the cut and the whole text in a tooltip, also while the grid is disabled.
 class StringGrid : public QTableView {
   Q_OBJECT
  public:
@@ -66,6 +67,7 @@ class StringGrid : public QTableView {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
   int gridLineWidth() const;

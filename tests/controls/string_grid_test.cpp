@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 
 #include "controls/fonts.h"
 #include "controls/string_grid.h"
@@ -295,6 +296,30 @@ TEST_F(GridTest, UserSelectionIsTheSelectionRect) {
   EXPECT_EQ(grid->selectionRect(), (GridRect{3, 3, 3, 3}));
 }
 
+// What was typed is shown as typed: markup stays text, and a very long text wraps into lines
+// that fit the screen.
+TEST_F(GridTest, TheTooltipOfACutCellShowsThePlainText) {
+  const QString markup = QStringLiteral("1<b>23</b>&amp;");
+  const QString huge = QString(5000, u'1') + "," + QString(4999, u'7');
+  grid->setCell(0, 0, markup);
+  grid->setCell(1, 0, huge);
+  grid->setCell(2, 0, QStringLiteral("12,5"));
+  controls_test::showActive(&window);
+  QTest::mouseMove(grid->viewport(), cellCentre(0, 0));
+  ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
+  EXPECT_EQ(controls_test::toolTipText(), markup);
+
+  QTest::mouseMove(grid->viewport(), cellCentre(1, 0));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return controls_test::toolTipText() == huge; }, 3000));
+  QWidget* tip = controls_test::toolTipWidget();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_LE(tip->width(), tip->screen()->availableGeometry().width());
+
+  // A text that fits has no tooltip.
+  QTest::mouseMove(grid->viewport(), cellCentre(2, 0));
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000));
+}
+
 // The spreadsheet keys on cells that are selected, not being edited.
 class GridKeysTest : public GridTest {
  protected:
@@ -508,22 +533,58 @@ TEST_F(WorkingGridTest, SelectionIsDrawnWhileDisabled) {
     for (int c = 0; c < 5; ++c) EXPECT_EQ(background(c, r), base) << c << "," << r;
 }
 
-TEST_F(WorkingGridTest, TextWiderThanItsColumnIsCutOff) {
+// The cut stays where it was, at the cell's right edge; the last pixels hold the mark instead of
+// the text's last glyph, and nothing of the text reaches the next cell.
+TEST_F(WorkingGridTest, ATextWiderThanItsColumnIsCutOffAndMarked) {
   grid->setCell(0, 0, QStringLiteral("-1234567890123456789/987654321"));
   grid->setCell(1, 0, QString());
+  grid->setCell(2, 0, QStringLiteral("-271/35"));  // fits its 80 pixels: no mark
+  grid->setCell(0, 1, QStringLiteral("19871624771691/3954745654"));
+  grid->setSelectionRect({0, 1, 0, 1});
   const QImage image = grid->grab().toImage();
-  const QRect cell = grid->visualRect(grid->model()->index(0, 0));
-  const QRect inGrid(grid->viewport()->mapTo(grid, cell.topLeft()), cell.size());
-  // Text right up to the cell's last pixels, and nothing of it in the next cell.
-  auto inkIn = [&](int left, int right) {
-    int ink = 0;
-    for (int x = left; x <= right; ++x)
-      for (int y = inGrid.top() + 2; y < inGrid.bottom() - 1; ++y)
-        ink += qGray(image.pixel(x, y)) < 128;
-    return ink;
+  const QColor mark = grid->palette().color(QPalette::Active, QPalette::Highlight);
+  const QColor markOnHighlight = grid->palette().color(QPalette::Active, QPalette::HighlightedText);
+  auto box = [&](int col, int row) {
+    const QRect cell = grid->visualRect(grid->model()->index(row, col));
+    return QRect(grid->viewport()->mapTo(grid, cell.topLeft()), cell.size());
   };
-  EXPECT_GT(inkIn(inGrid.right() - 6, inGrid.right() - 1), 0);
-  EXPECT_EQ(inkIn(inGrid.right() + 2, inGrid.right() + 20), 0);
+  auto ink = [&](const QRect& cell, int left, int right) {
+    int dark = 0;
+    for (int x = cell.left() + left; x <= cell.left() + right; ++x)
+      for (int y = cell.top() + 2; y < cell.bottom() - 1; ++y)
+        dark += qGray(image.pixel(x, y)) < 128;
+    return dark;
+  };
+  auto marked = [&](const QRect& cell, const QColor& colour) {
+    // The triangle's widest column, at the middle of the cell's height.
+    return image.pixelColor(cell.right() - 4, cell.center().y()) == colour;
+  };
+  const QRect cut = box(0, 0);
+  EXPECT_GT(ink(cut, cut.width() - 14, cut.width() - 7), 0);  // text right up to the mark
+  EXPECT_TRUE(marked(cut, mark));
+  EXPECT_EQ(ink(box(1, 0), 0, 20), 0);  // nothing ran over
+  EXPECT_FALSE(marked(box(1, 0), mark));
+  EXPECT_FALSE(marked(box(2, 0), mark));
+  EXPECT_TRUE(marked(box(0, 1), markOnHighlight));
+  EXPECT_NE(mark, grid->palette().color(QPalette::Active, QPalette::Base));
+}
+
+// The working grid is disabled; its cut texts are shown whole all the same.
+TEST_F(WorkingGridTest, HoveringACutCellShowsItsWholeTextInATooltip) {
+  const QString fraction = QStringLiteral("19871624771691/3954745654");
+  grid->setCell(2, 1, fraction);
+  controls_test::showActive(&window);
+  const auto centre = [&](int col, int row) {
+    return grid->visualRect(grid->model()->index(row, col)).center();
+  };
+  QTest::mouseMove(grid->viewport(), centre(2, 1));
+  ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
+  EXPECT_EQ(controls_test::toolTipText(), fraction);
+  // Off the cut cell, to one that fits: the tooltip goes and none comes back.
+  QTest::mouseMove(grid->viewport(), centre(1, 1));
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000));
+  QTest::qWait(900);
+  EXPECT_FALSE(QToolTip::isVisible());
 }
 
 }  // namespace

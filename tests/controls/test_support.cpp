@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 
 namespace controls_test {
 
@@ -45,6 +47,18 @@ controls::StringGrid* makeWorkingGrid(QWidget* parent, int left, int top) {
   grid->setEditable(false);
   grid->setEnabled(false);
   return grid;
+}
+
+QString toolTipText() {
+  QTextDocument document;
+  document.setHtml(QToolTip::text());
+  return document.toPlainText().remove(QLatin1Char('\n'));
+}
+
+QWidget* toolTipWidget() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->inherits("QTipLabel") && widget->isVisible()) return widget;
+  return nullptr;
 }
 
 QColor pixelAt(QWidget* widget, QPoint point) { return widget->grab().toImage().pixelColor(point); }

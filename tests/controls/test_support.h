@@ -45,6 +45,11 @@ void typeIntoFocus(const QString& text);
 // placed at (left, top) in parent.
 controls::StringGrid* makeWorkingGrid(QWidget* parent, int left, int top);
 
+// The text of the tooltip on show, as the user reads it (its line breaks left out), and its
+// window.
+QString toolTipText();
+QWidget* toolTipWidget();
+
 // The colour of one pixel of the widget as drawn on screen.
 QColor pixelAt(QWidget* widget, QPoint point);
 
