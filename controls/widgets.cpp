@@ -2,7 +2,13 @@
 
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
 #include <utility>
+
+#include "controls/cut_text.h"
 
 namespace controls {
 
@@ -52,6 +58,56 @@ QString Label::caption() const { return text(); }
 void Label::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
   if (event->type() == QEvent::FontChange) fitWidth();
+}
+
+int Label::uncoveredWidth() const {
+  const QWidget* parent = parentWidget();
+  if (!parent) return width();
+  // Later children are stacked above earlier ones. A sibling above that spans the label's whole
+  // height hides everything of it from its left edge on.
+  const QRect mine = geometry();
+  int uncovered = width();
+  bool above = false;
+  for (const QObject* child : parent->children()) {
+    if (child == this) {
+      above = true;
+      continue;
+    }
+    const auto* sibling = qobject_cast<const QWidget*>(child);
+    if (!above || !sibling || sibling->isWindow() || sibling->isHidden()) continue;
+    const QRect other = sibling->geometry();
+    if (other.top() <= mine.top() && other.bottom() >= mine.bottom() &&
+        other.left() > mine.left() && other.left() <= mine.right())
+      uncovered = std::min(uncovered, other.left() - mine.left());
+  }
+  return uncovered;
+}
+
+bool Label::captionCut() const { return isCut(fontMetrics(), text(), uncoveredWidth()); }
+
+void Label::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!captionCut()) return;
+  // The mark in the highlight colour, as in a grid's cut cell, at the edge of what shows.
+  QPainter painter(this);
+  const QRect visible(0, 0, uncoveredWidth(), height());
+  drawCutMark(painter, visible, palette().color(QPalette::Active, QPalette::Highlight),
+              palette().color(QPalette::Window));
+}
+
+bool Label::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+    if (captionCut()) {
+      const auto* help = static_cast<QHelpEvent*>(event);
+      showWholeText(help->globalPos(), text(), this, QRect(0, 0, uncoveredWidth(), height()));
+      event->accept();
+    } else {
+      QToolTip::hideText();
+      event->ignore();
+    }
+    return true;
+  }
+  return QLabel::event(event);
 }
 
 void Label::fitWidth() {

@@ -41,7 +41,9 @@ class CheckBox : public QCheckBox {
 };
 
 // A caption whose width follows its text and font (the height stays as placed). Plain text, drawn
-// from the top left; a disabled label is greyed by the palette.
+// from the top left; a disabled label is greyed by the palette. Where a control stacked above it
+// covers the rest of a long caption, the caption is cut there: the visible part ends in a mark,
+// and hovering it shows the whole caption.
 class Label : public QLabel {
   Q_OBJECT
  public:
@@ -49,11 +51,17 @@ class Label : public QLabel {
   void setCaption(const QString& caption);
   QString caption() const;
 
+  // The width of the part no sibling above covers, from the left.
+  int uncoveredWidth() const;
+
  protected:
+  bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void fitWidth();
+  bool captionCut() const;
 };
 
 class Edit : public QLineEdit {

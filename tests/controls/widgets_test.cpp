@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QImage>
 #include <QTest>
+#include <QToolTip>
 
 #include "controls/fonts.h"
 #include "controls/string_grid.h"
@@ -213,6 +214,37 @@ TEST_F(GroupBoxTest, RightMouseButtonOverTheGridOpensTheMenuAndTheItemRuns) {
   QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
   EXPECT_TRUE(QTest::qWaitFor([&] { return itemRuns == 1; }, 2000));
   EXPECT_FALSE(menu->isVisible());
+}
+
+// A coefficient too long for the gap left of the grid runs under the grid; what shows of it ends
+// in the cut mark, and hovering it shows the whole coefficient.
+TEST_F(GroupBoxTest, ACaptionRunningUnderTheGridIsMarkedAndShownWholeOnHover) {
+  const QColor mark = label->palette().color(QPalette::Active, QPalette::Highlight);
+  auto markShown = [&] {
+    // The triangle's widest column, at the middle of the label's height, as the window shows it.
+    const QPoint at =
+        label->mapTo(&window, QPoint(label->uncoveredWidth() - 5, label->height() / 2));
+    return controls_test::pixelAt(&window, at) == mark;
+  };
+  EXPECT_EQ(label->uncoveredWidth(), label->width());  // "-11/6" ends before the grid
+  EXPECT_FALSE(markShown());
+  QTest::mouseMove(label, QPoint(5, label->height() / 2));
+  QTest::qWait(900);
+  EXPECT_FALSE(QToolTip::isVisible());
+
+  const QString fraction = QStringLiteral("-19871624771691/3954745654");
+  label->setCaption(fraction);
+  EXPECT_GT(label->width(), 40);           // the label itself holds the whole text
+  EXPECT_EQ(label->uncoveredWidth(), 40);  // from 32 to the grid's left edge at 72
+  EXPECT_TRUE(markShown());
+  QTest::mouseMove(label, QPoint(8, label->height() / 2));
+  ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
+  EXPECT_EQ(controls_test::toolTipText(), fraction);
+
+  // Out of the grid's way, the caption is whole and unmarked.
+  label->move(32, 150);
+  EXPECT_EQ(label->uncoveredWidth(), label->width());
+  EXPECT_FALSE(markShown());
 }
 
 }  // namespace
