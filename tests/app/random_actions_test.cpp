@@ -8,6 +8,7 @@
 // GAUSS_RANDOM_SEED runs that one seed instead of the built-in ones; GAUSS_RANDOM_ACTIONS sets
 // the number of actions per seed (the long local run uses 100000).
 
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -178,6 +179,7 @@ class RandomActionsTest : public WindowTest, public ::testing::WithParamInterfac
   void setLongText();
   void emptyCell();
   void openEnlarged();
+  void spreadsheetKey();
   bool clickInputCell();
 
   InputTexts inputTexts();
@@ -418,6 +420,67 @@ void RandomActionsTest::emptyCell() {
   EXPECT_EQ(grid->cell(cell.column(), cell.row()), QString());
 }
 
+// Ctrl+V, Delete or Ctrl+C on whatever has the focus, mostly a freshly clicked input cell,
+// sometimes with the selection stretched over several cells first.
+void RandomActionsTest::spreadsheetKey() {
+  TForm1& f = form();
+  controls::StringGrid* grid = f.StringGrid1;
+  if (rnd_.percent(80)) clickInputCell();
+  // An edit left open: the user finishes it first.
+  if (editing()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QWidget* focus = QApplication::focusWidget();
+  // Pasting into the log is the log's own business (Cancel empties it); not this action's.
+  if (!focus || focus == f.Memo1) return;
+  const bool onCells = focus == grid && grid->isEnabled();
+  if (onCells && rnd_.percent(40)) {
+    static const std::array<Qt::Key, 2> stretch = {Qt::Key_Right, Qt::Key_Down};
+    for (int i = 1 + rnd_.below(4); i > 0; --i)
+      QTest::keyClick(grid, rnd_.pick(stretch), Qt::ShiftModifier);
+  }
+  const controls::GridRect sel = grid->selectionRect();
+  const bool selected = onCells && sel.Left >= 0;
+  switch (rnd_.below(3)) {
+    case 0: {  // a block as a spreadsheet copies it
+      const int rows = 1 + rnd_.below(4);
+      const int cols = 1 + rnd_.below(4);
+      const QString lineEnd = rnd_.percent(50) ? "\r\n" : "\n";
+      QString block;
+      for (int r = 0; r < rows; ++r) {
+        QStringList fields;
+        for (int c = 0; c < cols; ++c) {
+          QString text = randomText(rnd_);
+          text.remove(u'\t');
+          fields << text;
+          QString landed = text;
+          landed.replace(u'.', u',');  // as if typed: through the key filter
+          if (selected) noteTyped(sel.Left + c, sel.Top + r, landed);
+        }
+        block += fields.join(u'\t');
+        if (r + 1 < rows || rnd_.percent(50)) block += lineEnd;
+      }
+      QApplication::clipboard()->setText(block);
+      QTest::keySequence(focus, QKeySequence(QKeySequence::Paste));
+      break;
+    }
+    case 1:
+      if (selected) {
+        for (int c = sel.Left; c <= std::min(sel.Right, grid->colCount() - 1); ++c)
+          for (int r = sel.Top; r <= std::min(sel.Bottom, grid->rowCount() - 1); ++r)
+            noteTyped(c, r, QString());
+      }
+      QTest::keyClick(focus, Qt::Key_Delete);
+      break;
+    default: {
+      QApplication::clipboard()->setText(QStringLiteral("unchanged"));
+      QTest::keySequence(focus, QKeySequence(QKeySequence::Copy));
+      if (selected && sel.Left == sel.Right && sel.Top == sel.Bottom) {
+        EXPECT_EQ(QApplication::clipboard()->text(), grid->cell(sel.Left, sel.Top));
+      }
+      break;
+    }
+  }
+}
+
 void RandomActionsTest::openEnlarged() {
   TForm1& f = form();
   bool checked = false;
@@ -460,7 +523,7 @@ void RandomActionsTest::openEnlarged() {
 
 // How often a user does what, by phase: mostly typing and setting up while ready, mostly Next
 // while running, mostly Cancel once finished; but anything at any time.
-enum class Action { Type, LongText, EmptyCell, Start, Next, Cancel, Spin, Mode, Enlarge };
+enum class Action { Type, LongText, EmptyCell, Keys, Start, Next, Cancel, Spin, Mode, Enlarge };
 struct Weight {
   Action action;
   const char* name;
@@ -470,6 +533,7 @@ constexpr Weight kWeights[] = {
     {Action::Type, "type", 40, 4, 4},
     {Action::LongText, "long text", 2, 1, 1},
     {Action::EmptyCell, "empty a cell", 3, 1, 1},
+    {Action::Keys, "Ctrl+V, Delete or Ctrl+C", 8, 2, 2},
     {Action::Start, "Start", 12, 3, 5},
     {Action::Next, "Next", 4, 75, 10},
     {Action::Cancel, "Cancel", 3, 4, 50},
@@ -496,6 +560,7 @@ void RandomActionsTest::act() {
     case Action::Type: typeIntoCell(); break;
     case Action::LongText: setLongText(); break;
     case Action::EmptyCell: emptyCell(); break;
+    case Action::Keys: spreadsheetKey(); break;
     case Action::Start: click(f.Button2); break;
     case Action::Next: click(f.Button1); break;
     case Action::Cancel: click(f.Button3); break;
