@@ -417,9 +417,12 @@ GridRect StringGrid::selectedCells() const {
   GridRect cells{std::max(selRect_.Left, 0), std::max(selRect_.Top, 0),
                  std::min(selRect_.Right, colCount() - 1),
                  std::min(selRect_.Bottom, rowCount() - 1)};
-  if (selRect_.Left < 0 && selRect_.Right < 0) return {};
-  if (cells.Left > cells.Right || cells.Top > cells.Bottom) return {};
-  return cells;
+  if (cells.Left <= cells.Right && cells.Top <= cells.Bottom) return cells;
+  // A selection the shrinking grid left outside: the keys act on the cell that has the focus
+  // frame, if any.
+  const QModelIndex current = currentIndex();
+  if (!current.isValid()) return {};
+  return {current.column(), current.row(), current.column(), current.row()};
 }
 
 // Tab between the cells of a row and a line end after every row but the last, as spreadsheets

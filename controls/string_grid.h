@@ -73,8 +73,10 @@ class StringGrid : public QTableView {
   int gridLineWidth() const;
   void followSelection();
   bool passKeyHook(QKeyEvent* event, QString& text);
-  QWidget* cellEditor() const;     // the open cell editor, if any
-  GridRect selectedCells() const;  // the selection rectangle within the grid; Left < 0 if none
+  QWidget* cellEditor() const;  // the open cell editor, if any
+  // The cells the spreadsheet keys act on: the selection rectangle within the grid, else the
+  // current cell; Left < 0 if none.
+  GridRect selectedCells() const;
   void copySelection();
   void pasteBlock();
   void emptySelection();

@@ -2,6 +2,8 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include "controls/application.h"
 #include "tests/app/window_fixture.h"
@@ -349,4 +351,33 @@ TEST_F(WindowTest, ExactStartOnAnUnconvertibleCellShowsItsMessageAndLocksNothing
   EXPECT_EQ(failures.size(), 1u);
   expectControlStates(f, kRunning);
   EXPECT_EQ(row(2), (QStringList{"117/10", "9/5", "13/2", "71/10", "17/10"}));
+}
+
+// The coefficient "-271/358" runs under the working grid; hovering what shows of it, and a cut
+// cell of the disabled grid, shows the whole text.
+TEST_F(WindowTest, CutCoefficientsAndCellsShowTheirWholeTextOnHover) {
+  TForm1& f = form();
+  setExactMode();
+  start();
+  next(2);  // the coefficients of column 1
+  ASSERT_TRUE(f.Label7->isVisible());
+  ASSERT_EQ(f.Label7->caption(), "-271/358");
+  EXPECT_LT(f.Label7->uncoveredWidth(), f.Label7->width());
+  QTest::mouseMove(f.Label7, QPoint(4, f.Label7->height() / 2));
+  ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
+  QTextDocument shown;
+  shown.setHtml(QToolTip::text());
+  EXPECT_EQ(shown.toPlainText(), "-271/358");
+
+  next(5);  // column 2 done: long fractions in the lower rows
+  controls::StringGrid* grid = f.StringGrid2;
+  const QString text = grid->cell(2, 2);
+  ASSERT_GT(grid->fontMetrics().horizontalAdvance(text), 80) << text.toStdString();
+  QTest::mouseMove(grid->viewport(), grid->visualRect(grid->model()->index(2, 2)).center());
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        shown.setHtml(QToolTip::text());
+        return QToolTip::isVisible() && shown.toPlainText() == text;
+      },
+      3000));
 }

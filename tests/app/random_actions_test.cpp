@@ -437,7 +437,18 @@ void RandomActionsTest::spreadsheetKey() {
     for (int i = 1 + rnd_.below(4); i > 0; --i)
       QTest::keyClick(grid, rnd_.pick(stretch), Qt::ShiftModifier);
   }
-  const controls::GridRect sel = grid->selectionRect();
+  // The cells the keys act on: the selection within the grid, else the current cell.
+  controls::GridRect sel = grid->selectionRect();
+  sel.Left = std::max(sel.Left, 0);
+  sel.Top = std::max(sel.Top, 0);
+  sel.Right = std::min(sel.Right, grid->colCount() - 1);
+  sel.Bottom = std::min(sel.Bottom, grid->rowCount() - 1);
+  if (sel.Left > sel.Right || sel.Top > sel.Bottom) {
+    const QModelIndex current = grid->currentIndex();
+    sel = current.isValid()
+              ? controls::GridRect{current.column(), current.row(), current.column(), current.row()}
+              : controls::GridRect{};
+  }
   const bool selected = onCells && sel.Left >= 0;
   switch (rnd_.below(3)) {
     case 0: {  // a block as a spreadsheet copies it
@@ -464,9 +475,8 @@ void RandomActionsTest::spreadsheetKey() {
     }
     case 1:
       if (selected) {
-        for (int c = sel.Left; c <= std::min(sel.Right, grid->colCount() - 1); ++c)
-          for (int r = sel.Top; r <= std::min(sel.Bottom, grid->rowCount() - 1); ++r)
-            noteTyped(c, r, QString());
+        for (int c = sel.Left; c <= sel.Right; ++c)
+          for (int r = sel.Top; r <= sel.Bottom; ++r) noteTyped(c, r, QString());
       }
       QTest::keyClick(focus, Qt::Key_Delete);
       break;
