@@ -9,7 +9,9 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "controls/fonts.h"
 #include "controls/form.h"
@@ -24,21 +26,40 @@ using controls_test::FailureLog;
 
 const QColor kMoneyGreen(192, 220, 192);
 
-// Runs the steps one after another from the event loop of the modal dialog shown next; a last
-// step closes whatever modal window is still open, so that a failing test cannot hang. The steps
-// die with the script: none of them reaches into a later test.
+// Runs the steps one after another from the event loop of the modal dialog shown next: the first
+// once that dialog is the active window, each later one after what the step before set off has
+// been handled. Steps on a fixed clock would race the window system on a slow or busy machine:
+// a key could go out before the dialog had the focus. A last timer closes whatever modal window
+// is still open, so that a failing test cannot hang. The steps die with the script: none of them
+// reaches into a later test.
 class ModalScript {
  public:
-  explicit ModalScript(std::vector<std::function<void()>> steps) {
-    int delay = 0;
-    for (auto& step : steps) QTimer::singleShot(delay += 10, &context_, std::move(step));
-    QTimer::singleShot(delay + 5000, &context_, [] {
+  explicit ModalScript(std::vector<std::function<void()>> steps) : steps_(std::move(steps)) {
+    runNextSoon();
+    QTimer::singleShot(30000, &context_, [] {
       ADD_FAILURE() << "the dialog was still open";
       if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     });
   }
 
  private:
+  void runNextSoon() {
+    QTimer::singleShot(10, &context_, [this] { runNext(); });
+  }
+
+  void runNext() {
+    if (next_ == steps_.size()) return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (next_ == 0 && (modal == nullptr || QApplication::activeWindow() != modal)) {
+      runNextSoon();
+      return;
+    }
+    steps_[next_++]();
+    runNextSoon();
+  }
+
+  std::vector<std::function<void()>> steps_;
+  std::size_t next_ = 0;
   QObject context_;
 };
 
