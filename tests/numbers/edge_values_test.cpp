@@ -112,7 +112,8 @@ const std::vector<Edge> kEdges = {
     {"2^-1076", "3bcb:8000000000000000"},
 };
 
-std::vector<Extended> EdgeValues() {
+// Only the hardware comparisons walk every edge value; elsewhere the kept tables stand in.
+[[maybe_unused]] std::vector<Extended> EdgeValues() {
   std::vector<Extended> values;
   for (const Edge& edge : kEdges) {
     values.push_back(Bits(edge.bits));
