@@ -45,23 +45,6 @@ std::string ErrorOfFlags(int flags) {
 
 enum class Op { kAdd, kSub, kMul, kDiv };
 
-// One operation on the hardware, with the exceptions it raised. The volatile operands and
-// result keep the operation between the clearing and the reading of the flags.
-long double Hardware(Op op, long double a, long double b, int& flags) {
-  volatile long double x = a;
-  volatile long double y = b;
-  volatile long double result = 0;
-  std::feclearexcept(FE_ALL_EXCEPT);
-  switch (op) {
-    case Op::kAdd: result = x + y; break;
-    case Op::kSub: result = x - y; break;
-    case Op::kMul: result = x * y; break;
-    case Op::kDiv: result = x / y; break;
-  }
-  flags = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-  return result;
-}
-
 Extended Portable(Op op, Extended a, Extended b) {
   switch (op) {
     case Op::kAdd: return a + b;
@@ -225,7 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 4: {  // +, -, *, /
         const Op op = static_cast<Op>(in.ConsumeIntegralInRange<int>(0, 3));
         int flags = 0;
-        const long double expected = Hardware(op, a.hardware, b.hardware, flags);
+        const long double expected = x87::Operate(op, a.hardware, b.hardware, flags);
         Extended result;
         const std::string error =
             fuzz::ErrorOf([&] { result = Portable(op, a.portable, b.portable); });

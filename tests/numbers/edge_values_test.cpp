@@ -267,19 +267,10 @@ std::string ErrorOfFlags(int flags) {
   return {};
 }
 
-// The volatile operands and result keep the operation between clearing and reading the flags.
 std::string Hardware(Op op, Extended a, Extended b) {
-  volatile long double x = x87::ToHardware(a);
-  volatile long double y = x87::ToHardware(b);
-  volatile long double result = 0;
-  std::feclearexcept(FE_ALL_EXCEPT);
-  switch (op) {
-    case Op::kAdd: result = x + y; break;
-    case Op::kSub: result = x - y; break;
-    case Op::kMul: result = x * y; break;
-    case Op::kDiv: result = x / y; break;
-  }
-  const std::string error = ErrorOfFlags(std::fetestexcept(FE_ALL_EXCEPT));
+  int flags = 0;
+  const long double result = x87::Operate(op, x87::ToHardware(a), x87::ToHardware(b), flags);
+  const std::string error = ErrorOfFlags(flags);
   return error.empty() ? BitsText(x87::FromHardware(result)) : error;
 }
 

@@ -9,6 +9,7 @@
 #if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
 #define GAUSS_X87_REFERENCE 1
 
+#include <cfenv>
 #include <cstdint>
 #include <cstring>
 
@@ -41,6 +42,25 @@ inline long double ToHardware(numbers::Extended value) {
 // The same value with the same bits: ±0 told apart, NaNs by their bits.
 inline bool SameBits(numbers::Extended a, numbers::Extended b) {
   return a.sign_exponent() == b.sign_exponent() && a.significand() == b.significand();
+}
+
+// One operation on the hardware, with the exceptions it raised (FE_INVALID, FE_DIVBYZERO,
+// FE_OVERFLOW). The volatile operands and result keep the operation between the clearing and the
+// reading of the flags. Op is the caller's own enumeration of kAdd, kSub, kMul and kDiv.
+template <typename Op>
+long double Operate(Op op, long double a, long double b, int& flags) {
+  volatile long double x = a;
+  volatile long double y = b;
+  volatile long double result = 0;
+  std::feclearexcept(FE_ALL_EXCEPT);
+  switch (op) {
+    case Op::kAdd: result = x + y; break;
+    case Op::kSub: result = x - y; break;
+    case Op::kMul: result = x * y; break;
+    case Op::kDiv: result = x / y; break;
+  }
+  flags = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+  return result;
 }
 
 }  // namespace x87
