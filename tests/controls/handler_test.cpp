@@ -15,6 +15,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 
 #include "controls/application.h"
@@ -32,6 +33,9 @@ struct FullStopRow {
   const char* message;
   const char* shown;
 };
+
+// The row as ctest names it: what it stands for, not the bytes of the object.
+void PrintTo(const FullStopRow& row, std::ostream* os) { *os << '"' << row.message << '"'; }
 
 // A full stop follows a message whose last character has a higher code than '.' (0x2E).
 const FullStopRow kFullStopRows[] = {
@@ -172,6 +176,9 @@ struct LongMessageRow {
   QString message;
   bool shownWhole;  // else scrolled
 };
+
+// The row as ctest names it: what it stands for, not the bytes of the object.
+void PrintTo(const LongMessageRow& row, std::ostream* os) { *os << row.name; }
 
 class LongMessage : public HandlerTest, public ::testing::WithParamInterface<LongMessageRow> {};
 

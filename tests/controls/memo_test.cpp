@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <ostream>
 
 #include "controls/fonts.h"
 #include "controls/memo.h"
@@ -25,6 +26,9 @@ struct EntriesRow {
   std::vector<QString> entries;  // each added with addLine
   QStringList lines;
 };
+
+// The row as ctest names it: what it stands for, not the bytes of the object.
+void PrintTo(const EntriesRow& row, std::ostream* os) { *os << row.name; }
 
 const EntriesRow kEntryRows[] = {
     {"one line", {"a"}, {"a"}},
@@ -233,6 +237,9 @@ struct FitRow {
   QString line;
   bool oneRow;
 };
+
+// The row as ctest names it: what it stands for, not the bytes of the object.
+void PrintTo(const FitRow& row, std::ostream* os) { *os << row.name; }
 
 class BlanksGiveWay : public MemoInWindow, public ::testing::WithParamInterface<FitRow> {};
 
