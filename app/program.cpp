@@ -21,12 +21,12 @@ Program::~Program() {
 
 std::unique_ptr<Program> Program::start() {
   std::unique_ptr<Program> program(new Program(MainWindowOnly{}));
-  program->Form1->showCentered();
   controls::Application::afterFirstPaint(*program->Form1, [p = program.get()] {
     // Every window takes it from here, those shown already and those still to come.
     QGuiApplication::setWindowIcon(applicationIcon());
     p->createDialog();
   });
+  program->Form1->showCentered();
   return program;
 }
 

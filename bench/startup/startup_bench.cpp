@@ -156,7 +156,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   // Defaults the command line may override: a later flag wins. Interleaving is what makes the
-  // two programs comparable.
+  // programs comparable.
   char interleave[] = "--benchmark_enable_random_interleaving=true";
   char repetitions[] = "--benchmark_repetitions=20";
   char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
