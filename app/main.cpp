@@ -8,8 +8,6 @@ int main(int argc, char** argv) {
   controls::Application::setTitle(QString::fromUtf8(kApplicationTitle));
   // The installed desktop entry (data/): Wayland matches our windows to it, and so to its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("gauss-stepper"));
-  QGuiApplication::setWindowIcon(applicationIcon());
-  Program program;
-  program.Form1->showCentered();
+  const std::unique_ptr<Program> program = Program::start();
   return application.run();
 }

@@ -1,8 +1,15 @@
 #include "app/program.h"
 
-Program::Program()
-    : Form1(std::make_unique<TForm1>()),
-      BigResult(std::make_unique<TBigResult>(*Form1->StringGrid2, Form1.get())) {
+#include <QGuiApplication>
+
+#include "controls/application.h"
+
+Program::Program() : Program(MainWindowOnly{}) { createDialog(); }
+
+Program::Program(MainWindowOnly) : Form1(std::make_unique<TForm1>()) {}
+
+void Program::createDialog() {
+  BigResult = std::make_unique<TBigResult>(*Form1->StringGrid2, Form1.get());
   Form1->BigResult = BigResult.get();
 }
 
@@ -10,6 +17,17 @@ Program::~Program() {
   // The dialog is a child of the main window for modality; let it go first.
   Form1->BigResult = nullptr;
   BigResult.reset();
+}
+
+std::unique_ptr<Program> Program::start() {
+  std::unique_ptr<Program> program(new Program(MainWindowOnly{}));
+  controls::Application::afterFirstPaint(*program->Form1, [p = program.get()] {
+    // Every window takes it from here, those shown already and those still to come.
+    QGuiApplication::setWindowIcon(applicationIcon());
+    p->createDialog();
+  });
+  program->Form1->showCentered();
+  return program;
 }
 
 QIcon applicationIcon() {

@@ -9,10 +9,21 @@
 // The program's two windows, created in start-up order: the main window first (its creation
 // loads the sample system and resets the controls), then the enlarged result dialog, hidden.
 struct Program {
-  Program();
+  Program();  // both windows at once
   ~Program();
+
+  // Start-up: the main window, shown centred on the screen. The window icon and the dialog
+  // follow once the window has been painted: the window needs neither to appear, and decoding
+  // the icon's pictures and building the dialog would hold up its first paint.
+  static std::unique_ptr<Program> start();
+
   std::unique_ptr<TForm1> Form1;
   std::unique_ptr<TBigResult> BigResult;
+
+ private:
+  struct MainWindowOnly {};
+  explicit Program(MainWindowOnly);
+  void createDialog();
 };
 
 // The application title: the task-bar label and the caption of every error box.

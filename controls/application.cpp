@@ -1,7 +1,10 @@
 #include "controls/application.h"
 
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
+#include <utility>
 
 namespace controls {
 
@@ -13,6 +16,31 @@ QString& storedTitle() {
   static QString title;
   return title;
 }
+
+// Waits for the first paint event of a window. The paint is part of a repaint that ends with the
+// picture going to the screen, so the work is handed to the event loop, which runs it after
+// that. A child of the window: it goes with the window, and the work with it.
+class FirstPaintWatch : public QObject {
+ public:
+  FirstPaintWatch(QWidget& window, Handler work) : QObject(&window), work_(std::move(work)) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        runHandler(work_);
+        deleteLater();
+      });
+    }
+    return false;
+  }
+
+ private:
+  Handler work_;
+};
 
 }  // namespace
 
@@ -29,5 +57,9 @@ void Application::setTitle(const QString& title) { storedTitle() = title; }
 QString Application::title() { return storedTitle(); }
 
 int Application::run() { return QApplication::exec(); }
+
+void Application::afterFirstPaint(QWidget& window, Handler work) {
+  new FirstPaintWatch(window, std::move(work));
+}
 
 }  // namespace controls

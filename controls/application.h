@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QString>
 #include <QTranslator>
+#include <QWidget>
+
+#include "controls/handler.h"
 
 namespace controls {
 
@@ -15,6 +18,11 @@ class Application {
   static void setTitle(const QString& title);
   static QString title();
   int run();  // the message loop; returns when the main window is closed
+
+  // Runs work once, as a handler, after the window's first paint has gone to the screen: for
+  // what the window does not need in order to appear, so that it appears without waiting for it.
+  // Nothing runs if the window is destroyed before it is painted.
+  static void afterFirstPaint(QWidget& window, Handler work);
 
  private:
   QApplication app_;

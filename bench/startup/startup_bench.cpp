@@ -1,9 +1,11 @@
-// Start-up of gauss-stepper next to an empty Qt window of the same size, both on one private
-// Xvfb. Each run starts the program, waits for the MapNotify of its top-level window (the moment
-// a window manager would show it: the benchmark's time), then for its first paint to reach the
-// screen, closes it with WM_DELETE_WINDOW and takes its peak resident set from wait4.
-// Repetitions of the two programs are interleaved at random so that both meet the same machine;
-// the closing summary gives gauss-stepper's medians as multiples of the bare window's.
+// Start-up of gauss-stepper next to two Qt windows of the same size, all on one private Xvfb: one
+// holding a label of Russian text, which pays what any window with text pays (the font
+// configuration, a font, Cyrillic glyphs), and an empty one. Each run starts the program, waits
+// for the MapNotify of its top-level window (the moment a window manager would show it: the
+// benchmark's time), then for its first paint to reach the screen, closes it with
+// WM_DELETE_WINDOW and takes its peak resident set from wait4. Repetitions of the programs are
+// interleaved at random so that all meet the same machine; the closing summary gives
+// gauss-stepper's medians as multiples of each yardstick's.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -17,6 +19,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,9 +31,10 @@ using xdisplay::Clock;
 using Seconds = std::chrono::duration<double>;
 
 constexpr char kGaussStepper[] = "startup/gauss-stepper";
+constexpr char kLabelWindow[] = "startup/label-window";
 constexpr char kBareWindow[] = "startup/bare-window";
-// The most gauss-stepper should take, in time and in memory, as a multiple of the bare window.
-constexpr double kGoal = 1.15;
+// The most gauss-stepper should take, in time and in memory, as a multiple of the label window.
+constexpr double kGoal = 1.1;
 
 std::optional<xdisplay::VirtualDisplay> display;
 std::optional<xdisplay::Connection> x;
@@ -44,7 +48,7 @@ struct Sample {
 
 double seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; }
 
-// Until its first paint a window shows the black root; neither program paints black all over.
+// Until its first paint a window shows the black root; no program here paints black all over.
 bool painted(const xdisplay::Image& image) {
   return std::any_of(image.pixels.begin(), image.pixels.end(),
                      [](std::uint32_t p) { return p != 0; });
@@ -91,7 +95,7 @@ void startup(benchmark::State& state, const char* path) {
   state.counters["peak_rss_KiB"] = Counter(peakKiB, Counter::kAvgIterations);
 }
 
-// The console table as usual, then one comparison of the two programs' medians.
+// The console table as usual, then gauss-stepper's medians against each yardstick's.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   // Colour only on a terminal, so that a saved run reads as plain text.
@@ -112,14 +116,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    const auto gauss = medians_.find(kGaussStepper), bare = medians_.find(kBareWindow);
-    if (gauss == medians_.end() || bare == medians_.end()) return;
-    std::ostream& out = GetOutputStream();
-    out << "\ngauss-stepper / bare-window, medians of " << gauss->second.repetitions
-        << " runs each (goal: at most " << kGoal << ")\n";
-    line(out, "mapped_ms", gauss->second.mappedMs, bare->second.mappedMs);
-    for (const char* name : {"painted_ms", "cpu_ms", "peak_rss_KiB"})
-      line(out, name, gauss->second.counters[name], bare->second.counters[name]);
+    compare(kLabelWindow, kGoal);
+    compare(kBareWindow, 0);
   }
 
  private:
@@ -129,11 +127,25 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::map<std::string, double> counters;
   };
 
-  static void line(std::ostream& out, const char* what, double gauss, double bare) {
-    const double ratio = bare > 0 ? gauss / bare : 0;
+  // goal 0: the yardstick is shown for comparison only.
+  void compare(const char* yardstick, double goal) {
+    const auto gauss = medians_.find(kGaussStepper), other = medians_.find(yardstick);
+    if (gauss == medians_.end() || other == medians_.end()) return;
+    std::ostream& out = GetOutputStream();
+    out << "\ngauss-stepper / " << (yardstick + std::string_view("startup/").size())
+        << ", medians of " << gauss->second.repetitions << " runs each";
+    if (goal > 0) out << " (goal: at most " << goal << ")";
+    out << "\n";
+    line(out, "mapped_ms", gauss->second.mappedMs, other->second.mappedMs, goal);
+    for (const char* name : {"painted_ms", "cpu_ms", "peak_rss_KiB"})
+      line(out, name, gauss->second.counters[name], other->second.counters[name], goal);
+  }
+
+  static void line(std::ostream& out, const char* what, double gauss, double other, double goal) {
+    const double ratio = other > 0 ? gauss / other : 0;
     char text[128];
-    std::snprintf(text, sizeof text, "  %-13s %9.1f / %9.1f = %.3f%s\n", what, gauss, bare, ratio,
-                  ratio > kGoal ? "  over the goal" : "");
+    std::snprintf(text, sizeof text, "  %-13s %9.1f / %9.1f = %.3f%s\n", what, gauss, other, ratio,
+                  goal > 0 && ratio > goal ? "  over the goal" : "");
     out << text;
   }
 
@@ -144,7 +156,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   // Defaults the command line may override: a later flag wins. Interleaving is what makes the
-  // two programs comparable.
+  // programs comparable.
   char interleave[] = "--benchmark_enable_random_interleaving=true";
   char repetitions[] = "--benchmark_repetitions=20";
   char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
@@ -156,6 +168,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
 
   const std::pair<const char*, const char*> programs[] = {{kGaussStepper, GAUSS_STEPPER_PATH},
+                                                          {kLabelWindow, LABEL_WINDOW_PATH},
                                                           {kBareWindow, BARE_WINDOW_PATH}};
   try {
     display.emplace();
