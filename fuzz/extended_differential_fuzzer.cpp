@@ -23,7 +23,7 @@
 #include "fuzz_support.h"
 #include "numbers/decimal.h"
 #include "numbers/fraction.h"
-#include "tests/numbers/x87_reference.h"
+#include "testing/x87_reference.h"
 
 #if GAUSS_X87_REFERENCE
 

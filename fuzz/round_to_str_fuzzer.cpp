@@ -12,7 +12,7 @@
 
 #include "fuzz_support.h"
 #include "numbers/decimal.h"
-#include "tests/numbers/reference.h"
+#include "testing/reference.h"
 
 namespace {
 

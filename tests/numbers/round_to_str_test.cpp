@@ -15,7 +15,7 @@
 
 #include "numbers/decimal.h"
 #include "test_support.h"
-#include "tests/numbers/reference.h"
+#include "testing/reference.h"
 
 namespace {
 
