@@ -1,9 +1,11 @@
 // The last step: the triangular system as equations, back substitution and the closing report.
 
-#include "app/Unit1.h"
 #include "numbers/decimal.h"
 #include "numbers/fraction.h"
+#include "solver/solver.h"
 #include "solver/terms.h"
+
+namespace solver {
 
 using numbers::Extended;
 
@@ -25,9 +27,9 @@ const std::string kCredits[] = {
 
 }  // namespace
 
-void TForm1::ResultStep() {
-  State = 8;
-  Button1->setEnabled(false);
+void Solver::ResultStep() {
+  State = StateCode::Finished;
+  board_.setNextEnabled(false);
   StepHeader();
   Log("Теперь из полученной расширенной матрицы составляем систему уравнений:");
   Log("------------------");
@@ -81,3 +83,5 @@ void TForm1::ResultStep() {
   Log("         КОНЕЦ РЕШЕНИЯ!");
   for (const std::string& line : kCredits) Log(line);
 }
+
+}  // namespace solver

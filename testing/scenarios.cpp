@@ -29,11 +29,14 @@ class Sequence {
   std::uint64_t state_;
 };
 
-std::string hundredths(std::int64_t value) {
+// value * 10^-decimals as decimal text.
+std::string decimalText(std::int64_t value, int decimals) {
   const std::int64_t magnitude = value < 0 ? -value : value;
-  const std::int64_t cents = magnitude % 100;
-  return std::string(value < 0 ? "-" : "") + std::to_string(magnitude / 100) + "," +
-         (cents < 10 ? "0" : "") + std::to_string(cents);
+  std::string digits = std::to_string(magnitude);
+  if (digits.size() <= static_cast<std::size_t>(decimals))
+    digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+  const std::size_t point = digits.size() - static_cast<std::size_t>(decimals);
+  return std::string(value < 0 ? "-" : "") + digits.substr(0, point) + "," + digits.substr(point);
 }
 
 Rows tenVariablesAllTwo() {
@@ -126,14 +129,17 @@ const Rows& SampleSystem() {
   return rows;
 }
 
-Rows DecimalSystem(int n, unsigned seed) {
+Rows DecimalSystem(int n, unsigned seed, int decimals) {
+  std::int64_t scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  const std::uint64_t span = static_cast<std::uint64_t>(200 * scale - 1);
   Sequence random(seed);
   Rows rows(static_cast<std::size_t>(n));
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c <= n; ++c) {
-      std::int64_t value = static_cast<std::int64_t>(random.next() % 19999) - 9999;
-      if (r == c) value += 50000;
-      rows[static_cast<std::size_t>(r)].push_back(hundredths(value));
+      std::int64_t value = static_cast<std::int64_t>(random.next() % span) - (100 * scale - 1);
+      if (r == c) value += 500 * scale;
+      rows[static_cast<std::size_t>(r)].push_back(decimalText(value, decimals));
     }
   }
   return rows;

@@ -27,9 +27,9 @@ const std::vector<Scenario>& GoldenScenarios();
 // The sample system the window opens with.
 const Rows& SampleSystem();
 
-// n equations whose entries are decimals with two places, fixed by the seed; a large diagonal
-// keeps the system regular.
-Rows DecimalSystem(int n, unsigned seed);
+// n equations whose entries are decimals below 100 in magnitude with the given number of places,
+// fixed by the seed; 500 added to the diagonal keeps the system regular.
+Rows DecimalSystem(int n, unsigned seed, int decimals = 2);
 
 // The golden file of a scenario, and its text ("" when there is none).
 std::string GoldenPath(const Scenario& scenario);

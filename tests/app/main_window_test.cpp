@@ -143,7 +143,7 @@ TEST_F(WindowTest, StartUpShowsTheSampleInTheReadyState) {
   EXPECT_FALSE(f.Label8->isVisible());
   EXPECT_FALSE(f.Label9->isVisible());
   EXPECT_EQ(f.solverState().StepNo, 0);
-  EXPECT_EQ(f.solverState().State, 1);
+  EXPECT_EQ(f.solverState().State, solver::StateCode::PivotSearch);
   EXPECT_EQ(f.solverState().Digits, 5);
 }
 
@@ -156,7 +156,7 @@ TEST_F(WindowTest, ControlStatesFollowReadyRunningFinishedAndCancel) {
   EXPECT_EQ(f.StringGrid1->selectionRect(), (controls::GridRect{-1, -1, -1, -1}));
   next(20);  // more clicks than the solution has: Next disables itself at the end
   expectControlStates(f, kFinished);
-  EXPECT_EQ(f.solverState().State, 8);
+  EXPECT_EQ(f.solverState().State, solver::StateCode::Finished);
   click(f.Button3);
   expectControlStates(f, kReady);
   EXPECT_EQ(f.Memo1->toPlainText(), "");
@@ -278,7 +278,7 @@ TEST_F(WindowTest, CancelInEveryState) {
   EXPECT_EQ(row(3), lastRow);
   EXPECT_EQ(f.StringGrid2->selectionRect(), highlight);
   EXPECT_EQ(f.solverState().StepNo, 0);
-  EXPECT_EQ(f.solverState().State, 1);
+  EXPECT_EQ(f.solverState().State, solver::StateCode::PivotSearch);
 
   // Start again begins with column 1 and step 1.
   start();

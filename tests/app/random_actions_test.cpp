@@ -255,25 +255,25 @@ void RandomActionsTest::checkControlStates(Phase phase) {
   EXPECT_EQ(f.StringGrid1->colCount(), n + 1);
   EXPECT_EQ(f.StringGrid1->rowCount(), n);
 
-  const SolverState& s = f.solverState();
+  const solver::SolverState& s = f.solverState();
   EXPECT_EQ(s.CurCol, s.CurRow);
   switch (phase) {
     case Phase::Ready:
       EXPECT_EQ(s.StepNo, 0);
-      EXPECT_EQ(s.State, 1);
+      EXPECT_EQ(s.State, solver::StateCode::PivotSearch);
       EXPECT_EQ(s.CurCol, 0);
       EXPECT_TRUE(log().isEmpty());
       EXPECT_FALSE(f.Label7->isVisible() || f.Label8->isVisible() || f.Label9->isVisible());
       break;
     case Phase::Running:
       EXPECT_GE(s.StepNo, 1);
-      EXPECT_NE(s.State, 8);
+      EXPECT_NE(s.State, solver::StateCode::Finished);
       EXPECT_GE(s.CurCol, 0);
       EXPECT_LT(s.CurCol, n);
       EXPECT_EQ(f.StringGrid1->selectionRect(), controls::GridRect{});
       break;
     case Phase::Finished:
-      EXPECT_EQ(s.State, 8);
+      EXPECT_EQ(s.State, solver::StateCode::Finished);
       EXPECT_EQ(s.CurCol, n - 1);
       break;
   }
