@@ -17,9 +17,7 @@ void Solver::CoefficientStep() {
     const std::string p = Cell(CurCol, CurRow);
     if (Approximate()) {
       const Extended negated = -numbers::ReadDecimal(a);
-      numbers::StoreDouble(numbers::RoundValue, numbers::Div(negated, numbers::ReadDecimal(p)));
-      numbers::RoundToStr(numbers::RoundValue, numbers::RoundText, Digits);
-      Coef[i] = numbers::RoundText;
+      Coef[i] = numbers::RoundResult(numbers::Div(negated, numbers::ReadDecimal(p)), Digits).text;
     } else {
       numbers::Integer num, den;
       numbers::DivFraction(a, p, num, den);
@@ -61,9 +59,7 @@ void Solver::RowOperationStep() {
         const Extended pivotRowValue = numbers::ReadDecimal(Cell(i, CurCol));
         const Extended product = numbers::Mul(pivotRowValue, numbers::ReadDecimal(Coef[j]));
         const Extended sum = numbers::Add(numbers::ReadDecimal(Cell(i, j)), product);
-        numbers::StoreDouble(numbers::RoundValue, sum);
-        numbers::RoundToStr(numbers::RoundValue, numbers::RoundText, Digits);
-        SetCell(i, j, numbers::RoundText);
+        SetCell(i, j, numbers::RoundResult(sum, Digits).text);
       } else {
         numbers::Integer num, den;
         numbers::MulFraction(Coef[j], Cell(i, CurCol), num, den);

@@ -84,9 +84,7 @@ void Solver::DividePivotRow() {
   const std::string P = Cell(CurCol, CurCol);
   for (int i = 0; i <= VarCount(); ++i) {
     const Extended x = numbers::ReadDecimal(Cell(i, CurCol));
-    numbers::StoreDouble(numbers::RoundValue, numbers::Div(x, numbers::ReadDecimal(P)));
-    numbers::RoundToStr(numbers::RoundValue, numbers::RoundText, Digits);
-    SetCell(i, CurCol, numbers::RoundText);
+    SetCell(i, CurCol, numbers::RoundResult(numbers::Div(x, numbers::ReadDecimal(P)), Digits).text);
   }
 }
 

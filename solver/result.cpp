@@ -1,5 +1,7 @@
 // The last step: the triangular system as equations, back substitution and the closing report.
 
+#include <utility>
+
 #include "numbers/decimal.h"
 #include "numbers/fraction.h"
 #include "solver/solver.h"
@@ -46,6 +48,9 @@ void Solver::ResultStep() {
   for (std::string& slot : Coef) slot = "0";
   for (int j = n - 1; j >= 0; --j) {
     std::string running = Cell(n, j);
+    // In approximate mode the running value's double as well: the division below takes it, not
+    // its text read anew. The first pass (i = j) always sets it.
+    double runningValue = 0;
     // The first pass (i = j) subtracts the zero still in the slot: it only rounds or reduces
     // the right-hand side.
     for (int i = j; i < n; ++i) {
@@ -53,9 +58,9 @@ void Solver::ResultStep() {
         const Extended cell = numbers::ReadDecimal(Cell(i, j));  // the cell before the slot
         const Extended product = numbers::Mul(cell, numbers::ReadDecimal(Coef[i]));
         const Extended difference = numbers::Sub(numbers::ReadDecimal(running), product);
-        numbers::StoreDouble(numbers::RoundValue, difference);
-        numbers::RoundToStr(numbers::RoundValue, numbers::RoundText, Digits);
-        running = numbers::RoundText;
+        numbers::Rounded rounded = numbers::RoundResult(difference, Digits);
+        running = std::move(rounded.text);
+        runningValue = rounded.value;
       } else {
         numbers::Integer num, den;
         numbers::MulFraction(Cell(i, j), Coef[i], num, den);
@@ -65,11 +70,8 @@ void Solver::ResultStep() {
       }
     }
     if (Approximate()) {
-      // RoundValue still holds the rounded running value the last RoundToStr left there.
-      const Extended quotient = numbers::Div(numbers::RoundValue, numbers::ReadDecimal(Cell(j, j)));
-      numbers::StoreDouble(numbers::RoundValue, quotient);
-      numbers::RoundToStr(numbers::RoundValue, numbers::RoundText, Digits);
-      Coef[j] = numbers::RoundText;
+      const Extended quotient = numbers::Div(runningValue, numbers::ReadDecimal(Cell(j, j)));
+      Coef[j] = numbers::RoundResult(quotient, Digits).text;
     } else {
       numbers::Integer num, den;
       numbers::DivFraction(running, Cell(j, j), num, den);
