@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string_view>
 
@@ -142,6 +143,15 @@ Rows DecimalSystem(int n, unsigned seed, int decimals) {
       rows[static_cast<std::size_t>(r)].push_back(decimalText(value, decimals));
     }
   }
+  return rows;
+}
+
+Rows BenchmarkSystem() {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> hundredths(-9999, 9999);
+  Rows rows(10);
+  for (auto& row : rows)
+    for (int c = 0; c <= 10; ++c) row.push_back(decimalText(hundredths(random), 2));
   return rows;
 }
 

@@ -31,6 +31,10 @@ const Rows& SampleSystem();
 // fixed by the seed; 500 added to the diagonal keeps the system regular.
 Rows DecimalSystem(int n, unsigned seed, int decimals = 2);
 
+// The ten equations the per-click benchmarks solve: entries of two decimals below 100 in
+// magnitude, row by row, drawn by std::mt19937 from seed 7.
+Rows BenchmarkSystem();
+
 // The golden file of a scenario, and its text ("" when there is none).
 std::string GoldenPath(const Scenario& scenario);
 std::string ReadGolden(const Scenario& scenario);
