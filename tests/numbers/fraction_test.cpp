@@ -151,8 +151,10 @@ TEST(ReduceFraction, BeyondSixtyFourBits) {
       {-7 * p, 49 * p, I(-1), I(7)},
       {7 * p, -49 * p, I(1), I(-7)},
       {-7 * p, -49 * p, I(-1), I(-7)},
-      {p * p * 2, p * 6, p, I(3)},  // step 1 would not apply; the gcd cancels p as well
-      // Step 1 with a quotient beyond 64 bits: the gcd is |den|, signs where they were.
+      // 6p does not divide 2p^2; beyond 64 bits the gcd cancels p as well.
+      {p * p * 2, p * 6, p, I(3)},
+      // A denominator that divides, with a quotient beyond 64 bits: the gcd is |den|, signs where
+      // they were.
       {two70, I(-1), two70, I(-1)},
       {-two70, I(-1), -two70, I(-1)},
       {two70 * 3, I(3), two70, I(1)},
