@@ -83,7 +83,7 @@ class TForm1 : public controls::Form, private solver::Board {
   void hideCoefficients() override;
   void setNextEnabled(bool enabled) override;
 
-  // A chained click re-enters Next through its handler, and state 25 runs Button4's.
+  // A chained click re-enters Next through its handler, and the division step runs Button4's.
   solver::Solver solver_{*this,
                          {[this] { Button1Click(this); }, [this] { Button4Click(Button4); }}};
 };

@@ -48,11 +48,11 @@ void Solver::ResultStep() {
   for (std::string& slot : Coef) slot = "0";
   for (int j = n - 1; j >= 0; --j) {
     std::string running = Cell(n, j);
-    // In approximate mode the running value's double as well: the division below takes it, not
-    // its text read anew. The first pass (i = j) always sets it.
+    // In approximate mode the division below takes the running value's double, not its text
+    // read anew.
     double runningValue = 0;
-    // The first pass (i = j) subtracts the zero still in the slot: it only rounds or reduces
-    // the right-hand side.
+    // The first pass (i = j), which always runs, subtracts the zero still in the slot: it only
+    // rounds or reduces the right-hand side.
     for (int i = j; i < n; ++i) {
       if (Approximate()) {
         const Extended cell = numbers::ReadDecimal(Cell(i, j));  // the cell before the slot
