@@ -181,10 +181,7 @@ void TForm1::Button3Click(QObject*) {
   Label8->setVisible(false);
   Label9->setVisible(false);
   StringGrid1->setEnabled(true);
-  StepNo = 0;
-  State = 1;
-  CurCol = 0;
-  CurRow = 0;
+  solver_.Reset();
   CheckBox1->setEnabled(true);
   CheckBox1Click(CheckBox1);
 }
@@ -201,13 +198,43 @@ void TForm1::FormCreate(QObject*) {
     for (int c = 0; c < 5; ++c) StringGrid1->setCell(c, r, QString::fromUtf8(kSample[r][c]));
   // Setting the position in code runs no click handler: the grid keeps its designed size.
   UpDown1->setPosition(4);
-  Digits = static_cast<std::uint8_t>(UpDown2->position());
+  solver_.SetDigits(static_cast<std::uint8_t>(UpDown2->position()));
   Button3Click(this);
 }
+
+void TForm1::Button2Click(QObject* Sender) {
+  // A text still in an open cell editor was typed by the user: it is part of the system. (A
+  // click on the button takes the focus and closes the editor anyway; a screen reader's press
+  // does not.)
+  StringGrid1->commitEdit();
+  // A cell that does not convert ends Start inside the copy, with the controls still unlocked.
+  solver_.Start([this](int col, int row) { return StringGrid1->cell(col, row).toStdString(); });
+  UpDown1->setEnabled(false);
+  Button2->setEnabled(false);
+  // Only the last rectangle is ever drawn: the input grid is left with no selected cell, also
+  // after Cancel, until the user picks one.
+  StringGrid1->setSelectionRect({1, 1, 1, 1});
+  StringGrid1->setSelectionRect({-1, -1, -1, -1});
+  StringGrid1->setEnabled(false);
+  CheckBox1->setEnabled(false);
+  Label2->setEnabled(false);
+  Edit2->setEnabled(false);
+  UpDown2->setEnabled(false);
+  Button1->setEnabled(true);
+  Button1Click(Sender);
+}
+
+std::uint8_t TForm1::GetMax(std::uint8_t Col, std::uint8_t FirstRow) {
+  return solver_.GetMax(Col, FirstRow);
+}
+
+void TForm1::Button1Click(QObject*) { solver_.Next(); }
 
 void TForm1::StringGrid1KeyPress(QObject*, QChar& Key) {
   if (Key == QLatin1Char('.')) Key = QLatin1Char(',');
 }
+
+void TForm1::Button4Click(QObject*) { solver_.DividePivotRow(); }
 
 void TForm1::CheckBox1Click(QObject*) {
   const bool approximate = CheckBox1->isChecked();
@@ -219,7 +246,7 @@ void TForm1::CheckBox1Click(QObject*) {
 void TForm1::UpDown2Click(QObject*, controls::UpDown::Arrow) {
   const int d = UpDown2->position();
   Edit2->setText(QString::number(d));
-  Digits = static_cast<std::uint8_t>(d);
+  solver_.SetDigits(static_cast<std::uint8_t>(d));
 }
 
 void TForm1::N1Click(QObject*) {

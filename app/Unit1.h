@@ -9,14 +9,16 @@
 #include "controls/string_grid.h"
 #include "controls/updown.h"
 #include "controls/widgets.h"
-#include "solver/state.h"
+#include "solver/board.h"
+#include "solver/solver.h"
 
 class TBigResult;
 
 // The main window: the input grid, the working grid the solver rewrites step by step, the
-// coefficient labels and the solution log. The solver's handlers (Start, Next and the steps) are
-// defined in solver/; the rest here.
-class TForm1 : public controls::Form, private SolverState {
+// coefficient labels and the solution log. Start, Next and the division of the pivot row hand
+// their steps to the solver, which sees the window only as its board (implemented in
+// Unit1Board.cpp over the working grid, the spin, the mode box, the log, the labels and Next).
+class TForm1 : public controls::Form, private solver::Board {
   Q_OBJECT
  public:
   explicit TForm1(QWidget* parent = nullptr);
@@ -62,27 +64,26 @@ class TForm1 : public controls::Form, private SolverState {
   void N1Click(QObject* Sender);
 
   // Read-only views of the solver state, for tests and the enlarged window.
-  const SolverState& solverState() const { return *this; }
+  const solver::SolverState& solverState() const { return solver_.state(); }
 
  private:
   void createControls();
 
-  // Solver steps, one per state code; defined in solver/.
-  void PivotSearchStep();   // 1
-  void RowExchangeStep();   // 2
-  void DivisionStep();      // 25
-  void CoefficientStep();   // 3
-  void AnnouncementStep();  // 4
-  void RowOperationStep();  // 5
-  void NextColumnStep();    // 6
-  void ResultStep();        // 7
-  void ChainNext();
-  void StepHeader();
-  void Log(const std::string& line);
+  // The solver's board over the widgets.
+  std::string cell(int col, int row) const override;  // working grid
+  void setCell(int col, int row, const std::string& text) override;
+  void setColCount(int count) override;
+  void setRowCount(int count) override;
+  void setSelection(const solver::GridRect& rect) override;
+  int varCount() const override;      // n, the position of UpDown1
+  bool approximate() const override;  // CheckBox1 checked
+  void addLine(const std::string& line) override;
+  void addHeading(const std::string& text) override;
+  void showCoefficient(int row, const std::string& caption) override;
+  void hideCoefficients() override;
+  void setNextEnabled(bool enabled) override;
 
-  int VarCount() const;                      // n, read from UpDown1 at every use
-  bool Approximate() const;                  // read from CheckBox1 at every use
-  std::string Cell(int col, int row) const;  // working grid
-  void SetCell(int col, int row, const std::string& text);
-  void Select(const controls::GridRect& rect);  // SelRect onto the working grid
+  // A chained click re-enters Next through its handler, and the division step runs Button4's.
+  solver::Solver solver_{*this,
+                         {[this] { Button1Click(this); }, [this] { Button4Click(Button4); }}};
 };

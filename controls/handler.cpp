@@ -6,7 +6,6 @@
 
 #include "controls/application.h"
 #include "controls/message_box.h"
-#include "numbers/error.h"
 
 namespace controls {
 
@@ -31,8 +30,6 @@ void runHandler(const Handler& handler) noexcept {
   try {
     handler();
     return;
-  } catch (const numbers::Error& error) {
-    message = QString::fromUtf8(error.what());
   } catch (const std::exception& error) {
     message = QString::fromUtf8(error.what());
   }

@@ -23,7 +23,7 @@
 #include "fuzz_support.h"
 #include "numbers/decimal.h"
 #include "numbers/fraction.h"
-#include "tests/numbers/x87_reference.h"
+#include "testing/x87_reference.h"
 
 #if GAUSS_X87_REFERENCE
 
@@ -289,10 +289,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           break;
         }
         FUZZ_CHECK(SameDouble(stored, expected));
-        // Step 8 of RoundToStr: the text's value read as extended, then stored into a double.
+        // The value RoundToStr gives with its text: the text read as extended, then stored into
+        // a double.
         const auto digits = in.ConsumeIntegralInRange<std::uint8_t>(1, 8);
-        std::string text;
-        numbers::RoundToStr(stored, text, digits);
+        const numbers::Rounded rounded = numbers::RoundToStr(stored, digits);
+        const std::string& text = rounded.text;
+        stored = rounded.value;
         std::string library = text;
         for (char& c : library) c = c == ',' ? '.' : c;
         const double reread = HardwareStore(LibraryRead(library), flags);

@@ -11,7 +11,7 @@
 #include "fuzz_support.h"
 #include "numbers/fraction.h"
 #include "numbers/int64.h"
-#include "tests/numbers/reference.h"
+#include "testing/reference.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "fuzz_support.h"
 #include "numbers/decimal.h"
-#include "tests/numbers/x87_reference.h"
+#include "testing/x87_reference.h"
 
 namespace {
 

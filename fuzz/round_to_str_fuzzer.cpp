@@ -12,7 +12,7 @@
 
 #include "fuzz_support.h"
 #include "numbers/decimal.h"
-#include "tests/numbers/reference.h"
+#include "testing/reference.h"
 
 namespace {
 
@@ -51,8 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const unsigned digits = 1 + data[8] % 8;
   const double original = value;
   std::string text = "before";
-  const std::string error =
-      fuzz::ErrorOf([&] { numbers::RoundToStr(value, text, static_cast<std::uint8_t>(digits)); });
+  const std::string error = fuzz::ErrorOf([&] {
+    const numbers::Rounded rounded = numbers::RoundToStr(value, static_cast<std::uint8_t>(digits));
+    text = rounded.text;
+    value = rounded.value;
+  });
   if (!std::isfinite(original)) {
     FUZZ_CHECK(error == "Floating point overflow");
     FUZZ_CHECK(text == "before");

@@ -1,5 +1,5 @@
 // Decimal text: reading it into an extended value and writing a value as decimal text by the
-// two-stage rule (RoundToStr), with the rounding variables. Nothing here depends on the locale:
+// two-stage rule (RoundToStr). Nothing here depends on the locale:
 // the comma is the separator everywhere.
 
 #include "numbers/decimal.h"
@@ -19,9 +19,6 @@
 #include "numbers/nearest.h"
 
 namespace numbers {
-
-double RoundValue = 0;
-std::string RoundText;
 
 namespace {
 
@@ -160,8 +157,8 @@ bool AnyBelow(const Wide& w, int n) {
   return n == 128 ? w.high != 0 : (w.high & ((std::uint64_t{1} << (n - 64)) - 1)) != 0;
 }
 
-// Stage 1 for magnitudes m = mantissa * 2^exponent below 16, where the decimal exponent e is 0:
-// m rounded to a multiple of 10^-17, ties to even, as a count of 10^-17.
+// The first stage for magnitudes m = mantissa * 2^exponent below 16, where the decimal exponent e
+// is 0: m rounded to a multiple of 10^-17, ties to even, as a count of 10^-17.
 std::uint64_t StageOneBelowSixteen(std::uint64_t mantissa, int exponent) {
   // mantissa < 2^53 and exponent <= -49 here; mantissa * 10^17 < 2^110.
   constexpr std::uint64_t kScale = 100000000000000000ULL;  // 10^17
@@ -181,9 +178,9 @@ std::uint64_t StageOneBelowSixteen(std::uint64_t mantissa, int exponent) {
 // over this range); a double's k is at most 1023.
 long FloorLog10OfPowerOfTwo(long k) { return (k * 78913) >> 18; }
 
-// Stage 1 for any finite magnitude mantissa * 2^exponent (mantissa > 0): the decimal exponent
-// e, and m rounded to a multiple of 10^(e - 17), ties to even, as a count of that
-// unit. Exact, with GMP integers.
+// The first stage for any finite magnitude mantissa * 2^exponent (mantissa > 0): the decimal
+// exponent e, and m rounded to a multiple of 10^(e - 17), ties to even, as a count of that unit.
+// Exact, with GMP integers.
 mpz_class StageOne(std::uint64_t mantissa, int exponent, long& unit_power) {
   const long k = static_cast<long>(std::bit_width(mantissa)) - 1 + exponent;  // 2^k <= m
   mpz_class num = detail::FromUint64(mantissa);
@@ -230,9 +227,9 @@ void Increment(std::string& digits) {
   digits.insert(digits.begin(), '1');
 }
 
-// Stage 2 and steps 3 to 7: the stage-1 value, the digits of q times 10^unit_power, cut to
-// `digits` decimals (half up on the first digit cut off), formed into text with a point, and
-// trimmed into decimal text.
+// The second stage and the text: the first stage's value, the digits of q times 10^unit_power,
+// cut to `digits` decimals (half up on the first digit cut off), formed into text with a point,
+// and trimmed into decimal text.
 std::string FormText(bool negative, std::string q, long unit_power, unsigned digits) {
   std::string integer_digits;
   std::string decimals;
@@ -245,7 +242,7 @@ std::string FormText(bool negative, std::string q, long unit_power, unsigned dig
     integer_digits = q.substr(0, q.size() - places);
     decimals = q.substr(q.size() - places);
   }
-  // Stage 2.
+  // The second stage: cut, half up on the first digit cut off.
   if (decimals.size() > digits) {
     const char first_cut = decimals[digits];
     decimals.resize(digits);
@@ -260,20 +257,20 @@ std::string FormText(bool negative, std::string q, long unit_power, unsigned dig
   }
   const std::size_t first = integer_digits.find_first_not_of('0');
   integer_digits.erase(0, first == std::string::npos ? integer_digits.size() - 1 : first);
-  // Step 3.
+  // Sign, integer digits, a point and exactly `digits` decimals.
   std::string text;
   text.reserve(integer_digits.size() + decimals.size() + 2);
   if (negative) text += '-';
   text += integer_digits;
   text += '.';
   text += decimals;
-  // Step 4: trailing zeros go; the point stops this.
+  // Trailing zeros go; the point stops this.
   while (text.back() == '0') text.pop_back();
-  // Step 5.
+  // A point left with no decimals goes too.
   if (text.back() == '.' || text.back() == ',') text.pop_back();
-  // Step 6.
+  // The comma is the decimal separator, whatever the locale.
   if (const std::size_t point = text.find('.'); point != std::string::npos) text[point] = ',';
-  // Step 7.
+  // A negative value that rounded to zero is written without its sign.
   if (text == "-0") text.erase(0, 1);  // "0"
   return text;
 }
@@ -308,18 +305,18 @@ Extended ReadDecimal(std::string_view text) {
   return syntax->negative ? -magnitude : magnitude;  // the sign last: -0 is negative zero
 }
 
-void RoundToStr(double& value, std::string& text, std::uint8_t digits) {
-  // Only StoreDouble writes the values that come here, so they are finite; a non-finite value
-  // is refused rather than formatted.
+Rounded RoundToStr(double value, std::uint8_t digits) {
+  // Results come here through StoreDouble, so they are finite; a non-finite value is refused
+  // rather than formatted.
   if (!std::isfinite(value)) throwOverflow();
-  // Step 1: the double widens exactly; m = mantissa * 2^exponent.
+  // The double widens exactly; m = mantissa * 2^exponent.
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
   const bool negative = (bits >> 63) != 0;
   const int biased = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
   const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
   const int exponent = biased == 0 ? -1074 : biased - 1075;
-  // Step 2, stage 1; stage 2 and steps 3 to 7 in FormText.
+  // The first stage here, the second and the text in FormText.
   std::string result;
   if (std::fabs(value) < 16) {
     result =
@@ -329,9 +326,17 @@ void RoundToStr(double& value, std::string& text, std::uint8_t digits) {
     const mpz_class q = StageOne(mantissa, exponent, unit_power);
     result = FormText(negative, q.get_str(10), unit_power, digits);
   }
-  // Step 8: the value of the text, read as extended, then rounded to the nearest double.
-  StoreDouble(value, ReadDecimal(result));
-  text = std::move(result);
+  // The value from now on is that of the text, read as extended, then rounded to a double.
+  Rounded rounded;
+  StoreDouble(rounded.value, ReadDecimal(result));
+  rounded.text = std::move(result);
+  return rounded;
+}
+
+Rounded RoundResult(const Extended& result, std::uint8_t digits) {
+  double stored = 0;
+  StoreDouble(stored, result);
+  return RoundToStr(stored, digits);
 }
 
 }  // namespace numbers

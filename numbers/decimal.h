@@ -16,13 +16,26 @@ namespace numbers {
 // Throws "'%s' is not a valid floating point value" naming the whole text.
 Extended ReadDecimal(std::string_view text);
 
-// Rounds value to digits (1..8) decimals by the two-stage rule and writes its decimal text;
-// value is replaced by the value of that text (read as extended, then rounded to double).
-void RoundToStr(double& value, std::string& text, std::uint8_t digits);
+// A value rounded for a cell: its decimal text, and the value of that text read as extended and
+// rounded to the nearest double.
+struct Rounded {
+  std::string text;
+  double value = 0;
+};
 
-// The rounding variables every approximate computation goes through: the caller stores its
-// result into RoundValue, calls RoundToStr(RoundValue, RoundText, Digits) and copies RoundText.
-extern double RoundValue;
-extern std::string RoundText;
+// Writes value as decimal text with at most digits (1..8) decimals, in two stages:
+// 1. its magnitude m is rounded, ties to even, to a multiple of 10^(e - 17), where e is 0 for m
+//    below 10 and otherwise floor(k * log10 2) for the power of two 2^k <= m < 2^(k + 1),
+//    plus 1 when m / 10^e is 16 or more: 17 decimals below 16, 18 or 19 significant digits
+//    above, integer digits below that position written as 0;
+// 2. that is cut after `digits` decimals, rounded half away from zero on the first digit cut off.
+// The text has no trailing zeros after the comma, no comma without decimals, never "-0", never
+// an exponent, and all integer digits. Fails with "Floating point overflow" for a value that is
+// not finite.
+Rounded RoundToStr(double value, std::uint8_t digits);
+
+// What every approximate result goes through before it is written to a cell: stored into a
+// double (failing with "Floating point overflow" beyond the double range), then RoundToStr.
+Rounded RoundResult(const Extended& result, std::uint8_t digits);
 
 }  // namespace numbers

@@ -49,11 +49,11 @@ void ReduceFraction(Integer& num, Integer& den) {
   Integer n = num;
   Integer d = den;
   if (mpz_divisible_p(n.get_mpz_t(), d.get_mpz_t())) {
-    // Step 1: the remainder is zero, so the truncating quotient is exact.
+    // When the denominator divides the numerator, the truncating quotient is exact and alone.
     mpz_divexact(n.get_mpz_t(), n.get_mpz_t(), d.get_mpz_t());
     d = 1;
   } else {
-    // Step 2: the passes over 2, 3 and 5.
+    // Otherwise only the common factors 2, 3 and 5 are cancelled, each as often as it goes.
     CancelCommonTwos(n, d);
     CancelCommon(n, d, 3);
     CancelCommon(n, d, 5);

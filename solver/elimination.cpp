@@ -1,13 +1,15 @@
 // Clearing the column below the pivot: the coefficients, the announcement and the row operations.
 
-#include "app/Unit1.h"
 #include "numbers/decimal.h"
 #include "numbers/fraction.h"
+#include "solver/solver.h"
+
+namespace solver {
 
 using numbers::Extended;
 
-void TForm1::CoefficientStep() {
-  State = 4;
+void Solver::CoefficientStep() {
+  State = StateCode::Announcement;
   for (std::string& slot : Coef) slot.clear();
   const int n = VarCount();
   for (int i = CurRow + 1; i < n; ++i) {
@@ -15,9 +17,7 @@ void TForm1::CoefficientStep() {
     const std::string p = Cell(CurCol, CurRow);
     if (Approximate()) {
       const Extended negated = -numbers::ReadDecimal(a);
-      numbers::StoreDouble(numbers::RoundValue, numbers::Div(negated, numbers::ReadDecimal(p)));
-      numbers::RoundToStr(numbers::RoundValue, numbers::RoundText, Digits);
-      Coef[i] = numbers::RoundText;
+      Coef[i] = numbers::RoundResult(numbers::Div(negated, numbers::ReadDecimal(p)), Digits).text;
     } else {
       numbers::Integer num, den;
       numbers::DivFraction(a, p, num, den);
@@ -26,12 +26,9 @@ void TForm1::CoefficientStep() {
       Coef[i] = numbers::FractionToStr(-num, den);
     }
   }
-  controls::Label* labels[] = {Label7, Label8, Label9};
+  // Rows 1 to 3 have a label; one whose coefficient is "0" keeps its caption and stays hidden.
   for (int k = 1; k <= 3; ++k) {
-    if (!Coef[k].empty() && Coef[k] != "0") {
-      labels[k - 1]->setCaption(QString::fromStdString(Coef[k]));
-      labels[k - 1]->setVisible(true);
-    }
+    if (!Coef[k].empty() && Coef[k] != "0") board_.showCoefficient(k, Coef[k]);
   }
   StepHeader();
   Log("Находим коэффициенты, чтобы получить нули в " + std::to_string(CurCol + 1) + "-м столбце:");
@@ -40,8 +37,8 @@ void TForm1::CoefficientStep() {
   }
 }
 
-void TForm1::AnnouncementStep() {
-  State = 5;
+void Solver::AnnouncementStep() {
+  State = StateCode::RowOperations;
   Select({1, 1, 1, 1});
   Select({0, CurRow, VarCount(), CurRow});
   StepHeader();
@@ -50,11 +47,9 @@ void TForm1::AnnouncementStep() {
   ChainNext();
 }
 
-void TForm1::RowOperationStep() {
-  State = 6;
-  Label7->setVisible(false);
-  Label8->setVisible(false);
-  Label9->setVisible(false);
+void Solver::RowOperationStep() {
+  State = StateCode::NextColumn;
+  board_.hideCoefficients();
   Select({1, 1, 1, 1});
   Select({-1, -1, -1, -1});
   const int n = VarCount();
@@ -64,9 +59,7 @@ void TForm1::RowOperationStep() {
         const Extended pivotRowValue = numbers::ReadDecimal(Cell(i, CurCol));
         const Extended product = numbers::Mul(pivotRowValue, numbers::ReadDecimal(Coef[j]));
         const Extended sum = numbers::Add(numbers::ReadDecimal(Cell(i, j)), product);
-        numbers::StoreDouble(numbers::RoundValue, sum);
-        numbers::RoundToStr(numbers::RoundValue, numbers::RoundText, Digits);
-        SetCell(i, j, numbers::RoundText);
+        SetCell(i, j, numbers::RoundResult(sum, Digits).text);
       } else {
         numbers::Integer num, den;
         numbers::MulFraction(Coef[j], Cell(i, CurCol), num, den);
@@ -78,3 +71,5 @@ void TForm1::RowOperationStep() {
   }
   ChainNext();
 }
+
+}  // namespace solver

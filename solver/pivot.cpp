@@ -1,9 +1,11 @@
 // Bringing each column's pivot into place: search, row exchange and, in approximate mode, the
 // division of the pivot row.
 
-#include "app/Unit1.h"
 #include "numbers/decimal.h"
 #include "numbers/fraction.h"
+#include "solver/solver.h"
+
+namespace solver {
 
 using numbers::Extended;
 
@@ -18,7 +20,7 @@ Extended magnitude(const std::string& text, bool approximate) {
 
 }  // namespace
 
-std::uint8_t TForm1::GetMax(std::uint8_t Col, std::uint8_t FirstRow) {
+std::uint8_t Solver::GetMax(std::uint8_t Col, std::uint8_t FirstRow) const {
   const int n = VarCount();
   std::uint8_t best = FirstRow;
   // Only a strictly larger magnitude wins, so among equals the uppermost row stays the pivot.
@@ -31,8 +33,8 @@ std::uint8_t TForm1::GetMax(std::uint8_t Col, std::uint8_t FirstRow) {
   return best;
 }
 
-void TForm1::PivotSearchStep() {
-  State = 2;
+void Solver::PivotSearchStep() {
+  State = StateCode::RowExchange;
   // Should the search fail on an unreadable cell, the next click must not exchange rows with a
   // pivot row left over from an earlier column or solution.
   PivotRow = static_cast<std::uint8_t>(CurCol);
@@ -46,8 +48,8 @@ void TForm1::PivotSearchStep() {
   Log("элемент [" + C + " , " + R + "] = " + Cell(CurCol, PivotRow));
 }
 
-void TForm1::RowExchangeStep() {
-  State = 3;
+void Solver::RowExchangeStep() {
+  State = StateCode::Coefficients;
   Select({-1, -1, -1, -1});
   const std::string C = std::to_string(CurCol + 1);
   if (PivotRow == CurCol) {
@@ -63,24 +65,27 @@ void TForm1::RowExchangeStep() {
     Log(" Меняем строки " + C + " и " + std::to_string(PivotRow + 1) + " местами.");
   }
   // Compared as text: a typed "1,0" is not yet the "1" a division would write.
-  if (Approximate() && Cell(CurCol, CurCol) != "1") State = 25;
+  if (Approximate() && Cell(CurCol, CurCol) != "1") State = StateCode::Division;
 }
 
-void TForm1::DivisionStep() {
-  State = 3;
-  Button4Click(Button4);
+void Solver::DivisionStep() {
+  State = StateCode::Coefficients;
+  if (handlers_.dividePivotRow)
+    handlers_.dividePivotRow();
+  else
+    DividePivotRow();
   StepHeader();
   Log("Разделили " + std::to_string(CurCol + 1) + "-ю строку на главный элемент");
 }
 
-void TForm1::Button4Click(QObject*) {
+void Solver::DividePivotRow() {
   // The pivot text is taken once: the columns right of the pivot are divided by its old value
   // although the pivot cell itself has already become 1.
   const std::string P = Cell(CurCol, CurCol);
   for (int i = 0; i <= VarCount(); ++i) {
     const Extended x = numbers::ReadDecimal(Cell(i, CurCol));
-    numbers::StoreDouble(numbers::RoundValue, numbers::Div(x, numbers::ReadDecimal(P)));
-    numbers::RoundToStr(numbers::RoundValue, numbers::RoundText, Digits);
-    SetCell(i, CurCol, numbers::RoundText);
+    SetCell(i, CurCol, numbers::RoundResult(numbers::Div(x, numbers::ReadDecimal(P)), Digits).text);
   }
 }
+
+}  // namespace solver

@@ -1,9 +1,13 @@
 // The last step: the triangular system as equations, back substitution and the closing report.
 
-#include "app/Unit1.h"
+#include <utility>
+
 #include "numbers/decimal.h"
 #include "numbers/fraction.h"
+#include "solver/solver.h"
 #include "solver/terms.h"
+
+namespace solver {
 
 using numbers::Extended;
 
@@ -25,9 +29,9 @@ const std::string kCredits[] = {
 
 }  // namespace
 
-void TForm1::ResultStep() {
-  State = 8;
-  Button1->setEnabled(false);
+void Solver::ResultStep() {
+  State = StateCode::Finished;
+  board_.setNextEnabled(false);
   StepHeader();
   Log("Теперь из полученной расширенной матрицы составляем систему уравнений:");
   Log("------------------");
@@ -44,16 +48,19 @@ void TForm1::ResultStep() {
   for (std::string& slot : Coef) slot = "0";
   for (int j = n - 1; j >= 0; --j) {
     std::string running = Cell(n, j);
-    // The first pass (i = j) subtracts the zero still in the slot: it only rounds or reduces
-    // the right-hand side.
+    // In approximate mode the division below takes the running value's double, not its text
+    // read anew.
+    double runningValue = 0;
+    // The first pass (i = j), which always runs, subtracts the zero still in the slot: it only
+    // rounds or reduces the right-hand side.
     for (int i = j; i < n; ++i) {
       if (Approximate()) {
         const Extended cell = numbers::ReadDecimal(Cell(i, j));  // the cell before the slot
         const Extended product = numbers::Mul(cell, numbers::ReadDecimal(Coef[i]));
         const Extended difference = numbers::Sub(numbers::ReadDecimal(running), product);
-        numbers::StoreDouble(numbers::RoundValue, difference);
-        numbers::RoundToStr(numbers::RoundValue, numbers::RoundText, Digits);
-        running = numbers::RoundText;
+        numbers::Rounded rounded = numbers::RoundResult(difference, Digits);
+        running = std::move(rounded.text);
+        runningValue = rounded.value;
       } else {
         numbers::Integer num, den;
         numbers::MulFraction(Cell(i, j), Coef[i], num, den);
@@ -63,11 +70,8 @@ void TForm1::ResultStep() {
       }
     }
     if (Approximate()) {
-      // RoundValue still holds the rounded running value the last RoundToStr left there.
-      const Extended quotient = numbers::Div(numbers::RoundValue, numbers::ReadDecimal(Cell(j, j)));
-      numbers::StoreDouble(numbers::RoundValue, quotient);
-      numbers::RoundToStr(numbers::RoundValue, numbers::RoundText, Digits);
-      Coef[j] = numbers::RoundText;
+      const Extended quotient = numbers::Div(runningValue, numbers::ReadDecimal(Cell(j, j)));
+      Coef[j] = numbers::RoundResult(quotient, Digits).text;
     } else {
       numbers::Integer num, den;
       numbers::DivFraction(running, Cell(j, j), num, den);
@@ -81,3 +85,5 @@ void TForm1::ResultStep() {
   Log("         КОНЕЦ РЕШЕНИЯ!");
   for (const std::string& line : kCredits) Log(line);
 }
+
+}  // namespace solver

@@ -3,6 +3,8 @@
 #include "numbers/decimal.h"
 #include "numbers/fraction.h"
 
+namespace solver {
+
 std::string TermToStr(const std::string& S, int column, bool approximate) {
   if (approximate) {
     numbers::ReadDecimal(S);
@@ -16,3 +18,5 @@ std::string TermToStr(const std::string& S, int column, bool approximate) {
   if (S.front() == '-') return " \u2014 " + (S == "-1" ? std::string() : S.substr(1)) + letter;
   return " + " + (S == "1" ? std::string() : S) + letter;
 }
+
+}  // namespace solver

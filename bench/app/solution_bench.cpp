@@ -1,14 +1,15 @@
 // A whole ten-variable solution through the real window on the offscreen platform: Start and
-// every Next clicked as a user would, in both modes. Reports the time per click.
+// every Next clicked as a user would, in both modes. Reports the time per click; bench/solver
+// runs the same solutions on the solver alone, so the two show what the widgets cost.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTest>
-#include <random>
 
 #include "app/program.h"
 #include "controls/handler.h"
+#include "testing/scenarios.h"
 
 namespace {
 
@@ -19,22 +20,13 @@ void clickArrow(controls::UpDown* spin, Arrow arrow) {
   QTest::mouseClick(spin, Qt::LeftButton, Qt::NoModifier, QPoint(spin->width() / 2, y));
 }
 
-// Ten equations with two-decimal entries, fixed by the seed.
+// The ten equations both per-click benchmarks solve, typed into the input grid.
 void enterSystem(TForm1& form) {
   while (form.UpDown1->position() < 10) clickArrow(form.UpDown1, Arrow::Up);
-  std::mt19937 random(7);
-  std::uniform_int_distribution<int> hundredths(-9999, 9999);
-  for (int r = 0; r < 10; ++r) {
-    for (int c = 0; c <= 10; ++c) {
-      const int v = hundredths(random);
-      const int m = v < 0 ? -v : v;
-      form.StringGrid1->setCell(c, r,
-                                QStringLiteral("%1%2,%3")
-                                    .arg(v < 0 ? "-" : "")
-                                    .arg(m / 100)
-                                    .arg(m % 100, 2, 10, QLatin1Char('0')));
-    }
-  }
+  const testkit::Rows rows = testkit::BenchmarkSystem();
+  for (int r = 0; r < 10; ++r)
+    for (int c = 0; c <= 10; ++c)
+      form.StringGrid1->setCell(c, r, QString::fromStdString(rows[r][c]));
 }
 
 void solveTen(benchmark::State& state, bool exact) {

@@ -22,12 +22,10 @@ BENCHMARK_CAPTURE(ReadDecimal, large_exponent, std::string("6,02214076E123"));
 
 void RoundToStr(benchmark::State& state, double value) {
   const auto digits = static_cast<std::uint8_t>(state.range(0));
-  std::string text;
   for (auto _ : state) {
-    double held = value;
-    numbers::RoundToStr(held, text, digits);
-    benchmark::DoNotOptimize(held);
-    benchmark::DoNotOptimize(text.data());
+    numbers::Rounded rounded = numbers::RoundToStr(value, digits);
+    benchmark::DoNotOptimize(rounded.value);
+    benchmark::DoNotOptimize(rounded.text.data());
   }
 }
 // Below 16 the first stage runs in 128-bit integers; from 16 on, in GMP.

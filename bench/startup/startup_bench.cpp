@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/x_display.h"
+#include "testing/x_display.h"
 
 namespace {
 

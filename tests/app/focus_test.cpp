@@ -33,7 +33,7 @@ TEST_P(KeyWalk, ThroughAWholeSolutionAndNoFurther) {
   // the view of its last step.
   const QString solved = logText();
   QTest::keyClick(QApplication::focusWidget(), key);
-  EXPECT_EQ(f.solverState().State, 8);
+  EXPECT_EQ(f.solverState().State, solver::StateCode::Finished);
   EXPECT_FALSE(f.Button2->isEnabled());
   EXPECT_NE(logText(), solved);
   EXPECT_EQ(withoutTheTypedKey(logText(), solved), solved);

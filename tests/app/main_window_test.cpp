@@ -93,37 +93,6 @@ TEST_F(WindowTest, ControlsStandWhereDesignedWithTheirCaptions) {
   EXPECT_EQ(f.N1->text(), "Увеличить");
 }
 
-// One row of the control-state table, checked against the window.
-struct ControlStates {
-  bool inputGrid;
-  bool upDown1;
-  bool checkBox1;
-  bool digits;  // Label2, Edit2, UpDown2
-  bool start;
-  bool next;
-};
-
-void expectControlStates(TForm1& f, const ControlStates& s) {
-  EXPECT_EQ(f.StringGrid1->isEnabled(), s.inputGrid);
-  EXPECT_EQ(f.UpDown1->isEnabled(), s.upDown1);
-  EXPECT_TRUE(f.Label1->isEnabled());
-  EXPECT_TRUE(f.Edit1->isEnabled());
-  EXPECT_EQ(f.CheckBox1->isEnabled(), s.checkBox1);
-  EXPECT_EQ(f.Label2->isEnabled(), s.digits);
-  EXPECT_EQ(f.Edit2->isEnabled(), s.digits);
-  EXPECT_EQ(f.UpDown2->isEnabled(), s.digits);
-  EXPECT_EQ(f.Button2->isEnabled(), s.start);
-  EXPECT_TRUE(f.Button3->isEnabled());
-  EXPECT_EQ(f.Button1->isEnabled(), s.next);
-  EXPECT_FALSE(f.StringGrid2->isEnabled());
-  EXPECT_FALSE(f.Button4->isVisible());
-}
-
-constexpr ControlStates kReady{true, true, true, true, true, false};
-constexpr ControlStates kReadyExact{true, true, true, false, true, false};
-constexpr ControlStates kRunning{false, false, false, false, false, true};
-constexpr ControlStates kFinished{false, false, false, false, false, false};
-
 TEST_F(WindowTest, StartUpShowsTheSampleInTheReadyState) {
   TForm1& f = form();
   EXPECT_EQ(f.StringGrid1->colCount(), 5);
@@ -133,8 +102,8 @@ TEST_F(WindowTest, StartUpShowsTheSampleInTheReadyState) {
   EXPECT_EQ(f.Edit1->text(), "4");
   EXPECT_EQ(f.Edit2->text(), "5");
   EXPECT_TRUE(f.CheckBox1->isChecked());
-  expectControlStates(f, kReady);
-  EXPECT_TRUE(log().isEmpty() || log() == QStringList{""});
+  expectControlStates(Phase::Ready);
+  EXPECT_EQ(log(), QStringList{});
   EXPECT_EQ(f.Memo1->toPlainText(), "");
   EXPECT_EQ(f.StringGrid2->colCount(), 5);
   EXPECT_EQ(f.StringGrid2->rowCount(), 4);
@@ -143,7 +112,7 @@ TEST_F(WindowTest, StartUpShowsTheSampleInTheReadyState) {
   EXPECT_FALSE(f.Label8->isVisible());
   EXPECT_FALSE(f.Label9->isVisible());
   EXPECT_EQ(f.solverState().StepNo, 0);
-  EXPECT_EQ(f.solverState().State, 1);
+  EXPECT_EQ(f.solverState().State, solver::StateCode::PivotSearch);
   EXPECT_EQ(f.solverState().Digits, 5);
 }
 
@@ -152,23 +121,23 @@ TEST_F(WindowTest, ControlStatesFollowReadyRunningFinishedAndCancel) {
   setVariables(2);
   enterSystem({{"2", "1", "3"}, {"1", "3", "4"}});
   start();
-  expectControlStates(f, kRunning);
+  expectControlStates(Phase::Running);
   EXPECT_EQ(f.StringGrid1->selectionRect(), (controls::GridRect{-1, -1, -1, -1}));
   next(20);  // more clicks than the solution has: Next disables itself at the end
-  expectControlStates(f, kFinished);
-  EXPECT_EQ(f.solverState().State, 8);
+  expectControlStates(Phase::Finished);
+  EXPECT_EQ(f.solverState().State, solver::StateCode::Finished);
   click(f.Button3);
-  expectControlStates(f, kReady);
+  expectControlStates(Phase::Ready);
   EXPECT_EQ(f.Memo1->toPlainText(), "");
   // No input cell is highlighted until the user picks one.
   EXPECT_EQ(f.StringGrid1->selectionRect(), (controls::GridRect{-1, -1, -1, -1}));
 
   setExactMode();
-  expectControlStates(f, kReadyExact);
+  expectControlStates(Phase::Ready);
   start();
-  expectControlStates(f, kRunning);
+  expectControlStates(Phase::Running);
   click(f.Button3);
-  expectControlStates(f, kReadyExact);
+  expectControlStates(Phase::Ready);
 }
 
 TEST_F(WindowTest, SpinsAtTheirLimitsRunNoHandler) {
@@ -260,7 +229,7 @@ TEST_F(WindowTest, CancelInEveryState) {
   f.Memo1->setPlainText("notes");
   click(f.Button3);
   EXPECT_EQ(f.Memo1->toPlainText(), "");
-  expectControlStates(f, kReady);
+  expectControlStates(Phase::Ready);
 
   // Running: the working grid keeps the last matrix and its highlight.
   start();
@@ -273,12 +242,12 @@ TEST_F(WindowTest, CancelInEveryState) {
   EXPECT_EQ(highlight, (controls::GridRect{1, 1, 1, 10}));
   const QStringList lastRow = row(3);
   click(f.Button3);
-  expectControlStates(f, kReady);
+  expectControlStates(Phase::Ready);
   EXPECT_EQ(f.Memo1->toPlainText(), "");
   EXPECT_EQ(row(3), lastRow);
   EXPECT_EQ(f.StringGrid2->selectionRect(), highlight);
   EXPECT_EQ(f.solverState().StepNo, 0);
-  EXPECT_EQ(f.solverState().State, 1);
+  EXPECT_EQ(f.solverState().State, solver::StateCode::PivotSearch);
 
   // Start again begins with column 1 and step 1.
   start();
@@ -338,7 +307,7 @@ TEST_F(WindowTest, ExactStartOnAnUnconvertibleCellShowsItsMessageAndLocksNothing
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(failures[0].caption, QString::fromUtf8(kApplicationTitle));
   EXPECT_EQ(failures[0].text, "'abc' is not a valid integer value.");
-  expectControlStates(f, kReadyExact);
+  expectControlStates(Phase::Ready);
   EXPECT_EQ(f.Memo1->toPlainText(), "");
   // Filled column by column up to the failing cell.
   EXPECT_EQ(row(0), (QStringList{"179/5", "21/10", "", "", ""}));
@@ -349,7 +318,7 @@ TEST_F(WindowTest, ExactStartOnAnUnconvertibleCellShowsItsMessageAndLocksNothing
   f.StringGrid1->setCell(1, 2, "1,8");
   start();
   EXPECT_EQ(failures.size(), 1u);
-  expectControlStates(f, kRunning);
+  expectControlStates(Phase::Running);
   EXPECT_EQ(row(2), (QStringList{"117/10", "9/5", "13/2", "71/10", "17/10"}));
 }
 

@@ -155,16 +155,6 @@ void typeText(QWidget* target, const QString& text) {
   }
 }
 
-enum class Phase { Ready, Running, Finished };
-
-const char* phaseName(Phase phase) {
-  switch (phase) {
-    case Phase::Ready: return "ready";
-    case Phase::Running: return "running";
-    default: return "finished";
-  }
-}
-
 constexpr int kMaxCols = 11;
 constexpr int kMaxRows = 10;
 using InputTexts = std::array<std::array<QString, kMaxRows>, kMaxCols>;
@@ -227,22 +217,8 @@ Phase RandomActionsTest::observedPhase() {
 
 void RandomActionsTest::checkControlStates(Phase phase) {
   TForm1& f = form();
-  const bool ready = phase == Phase::Ready;
+  expectControlStates(phase);
   SCOPED_TRACE(phaseName(phase));
-  EXPECT_EQ(f.StringGrid1->isEnabled(), ready);
-  EXPECT_EQ(f.UpDown1->isEnabled(), ready);
-  EXPECT_TRUE(f.Label1->isEnabled());
-  EXPECT_TRUE(f.Edit1->isEnabled());
-  EXPECT_EQ(f.CheckBox1->isEnabled(), ready);
-  const bool digits = ready && f.CheckBox1->isChecked();
-  EXPECT_EQ(f.Label2->isEnabled(), digits);
-  EXPECT_EQ(f.Edit2->isEnabled(), digits);
-  EXPECT_EQ(f.UpDown2->isEnabled(), digits);
-  EXPECT_EQ(f.Button2->isEnabled(), ready);
-  EXPECT_TRUE(f.Button3->isEnabled());
-  EXPECT_EQ(f.Button1->isEnabled(), phase == Phase::Running);
-  EXPECT_FALSE(f.Button4->isVisible());
-  EXPECT_FALSE(f.StringGrid2->isEnabled());
   // The keyboard is never left on a control that cannot take it.
   if (const QWidget* focus = f.focusWidget()) {
     EXPECT_TRUE(focus->isEnabled()) << focus->metaObject()->className();
@@ -255,25 +231,25 @@ void RandomActionsTest::checkControlStates(Phase phase) {
   EXPECT_EQ(f.StringGrid1->colCount(), n + 1);
   EXPECT_EQ(f.StringGrid1->rowCount(), n);
 
-  const SolverState& s = f.solverState();
+  const solver::SolverState& s = f.solverState();
   EXPECT_EQ(s.CurCol, s.CurRow);
   switch (phase) {
     case Phase::Ready:
       EXPECT_EQ(s.StepNo, 0);
-      EXPECT_EQ(s.State, 1);
+      EXPECT_EQ(s.State, solver::StateCode::PivotSearch);
       EXPECT_EQ(s.CurCol, 0);
       EXPECT_TRUE(log().isEmpty());
       EXPECT_FALSE(f.Label7->isVisible() || f.Label8->isVisible() || f.Label9->isVisible());
       break;
     case Phase::Running:
       EXPECT_GE(s.StepNo, 1);
-      EXPECT_NE(s.State, 8);
+      EXPECT_NE(s.State, solver::StateCode::Finished);
       EXPECT_GE(s.CurCol, 0);
       EXPECT_LT(s.CurCol, n);
       EXPECT_EQ(f.StringGrid1->selectionRect(), controls::GridRect{});
       break;
     case Phase::Finished:
-      EXPECT_EQ(s.State, 8);
+      EXPECT_EQ(s.State, solver::StateCode::Finished);
       EXPECT_EQ(s.CurCol, n - 1);
       break;
   }
@@ -609,6 +585,15 @@ void RandomActionsTest::run(std::uint64_t seed, std::uint64_t actions) {
       "%zu failures shown, enlarged window opened %d times\n",
       static_cast<unsigned long long>(seed), static_cast<unsigned long long>(actions),
       textsEntered_, solutionsStarted_, solutionsFinished_, failures.size(), enlargedOpened_);
+  // A run that never got through a solution, never typed or never opened the enlarged window
+  // has checked the rules only where a user seldom is; every built-in seed does all of these
+  // within 1000 actions.
+  if (actions >= 1000) {
+    EXPECT_GT(textsEntered_, 0) << "seed " << seed;
+    EXPECT_GT(solutionsStarted_, 0) << "seed " << seed;
+    EXPECT_GT(solutionsFinished_, 0) << "seed " << seed;
+    EXPECT_GT(enlargedOpened_, 0) << "seed " << seed;
+  }
 }
 
 TEST_P(RandomActionsTest, TheWindowKeepsItsRulesWhateverTheUserDoes) {

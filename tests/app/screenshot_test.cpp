@@ -1,7 +1,10 @@
 // Renders both windows to PNG in the build tree (screenshots/), in the states worth looking at,
-// and checks that what is drawn fits: no caption wider than its control.
+// checks that each picture shows its window drawn, and that what is drawn fits: no caption wider
+// than its control.
 
 #include <QDir>
+#include <QImage>
+#include <QSet>
 #include <QTimer>
 
 #include "tests/app/window_fixture.h"
@@ -12,6 +15,33 @@ QString screenshotDir() {
   const QString dir = QStringLiteral(GAUSS_SCREENSHOT_DIR);
   QDir().mkpath(dir);
   return dir;
+}
+
+// A grab of widget, saved as name: the widget's size, with more drawn on it than a flat colour.
+QImage saved(QWidget& widget, const QString& name) {
+  const QImage image = widget.grab().toImage();
+  EXPECT_TRUE(image.save(screenshotDir() + "/" + name)) << name.toStdString();
+  EXPECT_EQ(image.size(), widget.size() * image.devicePixelRatio()) << name.toStdString();
+  QSet<QRgb> colours;
+  for (int y = 0; y < image.height(); y += 3)
+    for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
+  EXPECT_GT(colours.size(), 10) << name.toStdString();
+  return image;
+}
+
+// Whether some pixel of the image within rect (in widget coordinates) is the strong green of
+// the coefficient labels rather than the pale green of the window.
+bool showsLabelGreen(const QImage& image, const QRect& rect) {
+  const QRect area =
+      QRect(rect.topLeft() * image.devicePixelRatio(), rect.size() * image.devicePixelRatio())
+          .intersected(image.rect());
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() < 80 && c.blue() < 80 && c.green() > c.red() + 50) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -35,9 +65,12 @@ TEST_F(WindowTest, CaptionsFitTheirControls) {
 TEST_F(WindowTest, RendersTheWindowsToPng) {
   start();
   next(3);  // coefficients of column 1 shown beside the grid
-  ASSERT_TRUE(form().grab().save(screenshotDir() + "/main-window.png"));
+  const QImage main = saved(form(), "main-window.png");
+  EXPECT_EQ(main.pixelColor(2, 2), QColor(192, 220, 192));  // the window's own green
+  const QRect label(form().Label7->mapTo(&form(), QPoint(0, 0)), form().Label7->size());
+  EXPECT_TRUE(showsLabelGreen(main, label));
   QTimer::singleShot(0, [&] {
-    EXPECT_TRUE(bigResult().grab().save(screenshotDir() + "/big-result.png"));
+    saved(bigResult(), "big-result.png");
     bigResult().accept();
   });
   form().N1->trigger();
@@ -47,12 +80,12 @@ TEST_F(WindowTest, RendersTheWindowsToPng) {
   setExactMode();
   start();
   next(6);
-  ASSERT_TRUE(form().grab().save(screenshotDir() + "/main-window-exact.png"));
+  saved(form(), "main-window-exact.png");
 
   // Ten variables: the input grid scrolls, the working grid shows its top-left part.
   click(form().Button3);
   setVariables(10);
-  ASSERT_TRUE(form().grab().save(screenshotDir() + "/main-window-ten.png"));
+  saved(form(), "main-window-ten.png");
 
   // The end of the sample's solution: the last step from its header, the resulting system in
   // view.
@@ -63,5 +96,5 @@ TEST_F(WindowTest, RendersTheWindowsToPng) {
   start();
   next(15);
   ASSERT_FALSE(form().Button1->isEnabled());
-  ASSERT_TRUE(form().grab().save(screenshotDir() + "/main-window-finished.png"));
+  saved(form(), "main-window-finished.png");
 }

@@ -73,3 +73,31 @@ QStringList WindowTest::failureTexts() const {
   for (const Failure& f : failures) texts << f.text;
   return texts;
 }
+
+const char* phaseName(Phase phase) {
+  switch (phase) {
+    case Phase::Ready: return "ready";
+    case Phase::Running: return "running";
+    default: return "finished";
+  }
+}
+
+void WindowTest::expectControlStates(Phase phase) {
+  TForm1& f = form();
+  const bool ready = phase == Phase::Ready;
+  SCOPED_TRACE(phaseName(phase));
+  EXPECT_EQ(f.StringGrid1->isEnabled(), ready);
+  EXPECT_EQ(f.UpDown1->isEnabled(), ready);
+  EXPECT_TRUE(f.Label1->isEnabled());
+  EXPECT_TRUE(f.Edit1->isEnabled());
+  EXPECT_EQ(f.CheckBox1->isEnabled(), ready);
+  const bool digits = ready && f.CheckBox1->isChecked();
+  EXPECT_EQ(f.Label2->isEnabled(), digits);
+  EXPECT_EQ(f.Edit2->isEnabled(), digits);
+  EXPECT_EQ(f.UpDown2->isEnabled(), digits);
+  EXPECT_EQ(f.Button2->isEnabled(), ready);
+  EXPECT_TRUE(f.Button3->isEnabled());
+  EXPECT_EQ(f.Button1->isEnabled(), phase == Phase::Running);
+  EXPECT_FALSE(f.Button4->isVisible());
+  EXPECT_FALSE(f.StringGrid2->isEnabled());
+}

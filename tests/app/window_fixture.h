@@ -10,6 +10,11 @@
 
 #include "app/program.h"
 
+// The three phases of the controls: ready (after start-up and Cancel), running (after Start),
+// finished (after the last step).
+enum class Phase { Ready, Running, Finished };
+const char* phaseName(Phase phase);
+
 // The program as the user meets it: both windows created by the start-up sequence, the main
 // window shown on the offscreen platform, failures collected instead of shown in a blocking box.
 class WindowTest : public ::testing::Test {
@@ -40,6 +45,10 @@ class WindowTest : public ::testing::Test {
   QString cell(int col, int row) const { return program_->Form1->StringGrid2->cell(col, row); }
   QStringList row(int r) const;  // the working grid's row, all n + 1 cells
   QStringList failureTexts() const;
+  // The enabling rules of the main window's controls in a phase: the input controls only when
+  // ready, the digits only when ready in approximate mode, Start only when ready, Next only while
+  // running, Cancel always; the working grid always disabled and Button4 never shown.
+  void expectControlStates(Phase phase);
 
   std::vector<Failure> failures;
 

@@ -11,13 +11,13 @@
 #include <QTimer>
 #include <cstddef>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include "controls/fonts.h"
 #include "controls/form.h"
 #include "controls/string_grid.h"
 #include "controls/widgets.h"
-#include "numbers/error.h"
 #include "tests/controls/test_support.h"
 
 namespace {
@@ -200,7 +200,7 @@ TEST_F(DialogTest, IsCentredEachTimeItIsShown) {
 
 TEST_F(DialogTest, FailingActivationIsReportedAndTheDialogStillOpens) {
   FailureLog log;
-  dialog.onActivate = [] { throw numbers::Error("Division by zero"); };
+  dialog.onActivate = [] { throw std::runtime_error("Division by zero"); };
   bool shown = false;
   ModalScript script({[&] {
     shown = dialog.isVisible();

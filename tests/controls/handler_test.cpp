@@ -22,7 +22,6 @@
 #include "controls/handler.h"
 #include "controls/message_box.h"
 #include "controls/widgets.h"
-#include "numbers/error.h"
 #include "tests/controls/test_support.h"
 
 namespace {
@@ -70,7 +69,7 @@ class HandlerTest : public ::testing::Test {
 
 TEST_F(HandlerTest, ProgramErrorShowsItsMessageUnderTheTitle) {
   FailureLog log;
-  controls::runHandler([] { throw numbers::Error("Division by zero"); });
+  controls::runHandler([] { throw std::runtime_error("Division by zero"); });
   ASSERT_EQ(log.failures().size(), 1u);
   EXPECT_EQ(log.failures()[0].caption, "Заголовок программы");
   EXPECT_EQ(log.failures()[0].text, "Division by zero.");
@@ -88,7 +87,7 @@ TEST_F(HandlerTest, WhatRanBeforeTheFailureStaysDone) {
   int steps = 0;
   const auto failing = [&] {
     ++steps;
-    throw numbers::Error("Floating point overflow");
+    throw std::runtime_error("Floating point overflow");
     ++steps;  // never reached
   };
   controls::runHandler(failing);
@@ -112,7 +111,7 @@ TEST_F(HandlerTest, ButtonClickThatFailsIsReportedAndTheButtonWorksOn) {
   controls::Button button(QStringLiteral("Начать"), &window);
   int clicks = 0;
   button.onClick = [&] {
-    if (++clicks == 1) throw numbers::Error("Invalid floating point operation");
+    if (++clicks == 1) throw std::runtime_error("Invalid floating point operation");
   };
   controls_test::showActive(&window);
   QTest::mouseClick(&button, Qt::LeftButton);
@@ -140,7 +139,7 @@ void withErrorBox(const QString& message,
     inspect(*box);
     box->buttons()->button(QDialogButtonBox::Ok)->click();
   });
-  controls::runHandler([&] { throw numbers::Error(message.toStdString()); });
+  controls::runHandler([&] { throw std::runtime_error(message.toStdString()); });
   EXPECT_TRUE(seen);
 }
 

@@ -10,10 +10,10 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
+#include <stdexcept>
 
 #include "controls/fonts.h"
 #include "controls/string_grid.h"
-#include "numbers/error.h"
 #include "tests/controls/test_support.h"
 
 namespace {
@@ -111,21 +111,64 @@ TEST_F(GridTest, ScrollBarsAppearWhenTheCellsDoNotFit) {
   EXPECT_TRUE(grid->verticalScrollBar()->isVisible());
 }
 
-TEST_F(GridTest, TypingPassesEveryKeyThroughTheHook) {
+// Every typed key passes through the hook, the one that opens the editor too, and becomes what
+// the hook leaves of it: replaced, dropped, or dropped and reported when the hook fails.
+TEST_F(GridTest, TheKeyHookDecidesWhatEachTypedKeyBecomes) {
+  enum class Hook { PointToComma, DigitsOnly, FailsOnBang };
+  struct Row {
+    const char* name;
+    Hook hook;
+    QString before;  // the cell's text before the editor opens
+    QString typed;
+    QString cell;     // after Enter
+    QString failure;  // the message shown, if any
+  };
+  const Row rows[] = {
+      {"a point becomes a comma", Hook::PointToComma, "", "-3.5", "-3,5", ""},
+      {"the key that opens the editor too", Hook::PointToComma, "35,8", ".25", ",25", ""},
+      {"a key replaced by nothing is dropped", Hook::DigitsOnly, "", "x1y2", "12", ""},
+      {"a failing hook is reported and its key dropped", Hook::FailsOnBang, "", "4!2", "42",
+       "Invalid floating point operation."},
+  };
+  controls_test::FailureLog log;
   QString seen;
+  Hook hook = Hook::PointToComma;
   grid->onKeyPress = [&](QChar& key) {
     seen += key;
-    if (key == QLatin1Char('.')) key = QLatin1Char(',');
+    switch (hook) {
+      case Hook::PointToComma:
+        if (key == QLatin1Char('.')) key = QLatin1Char(',');
+        break;
+      case Hook::DigitsOnly:
+        if (!key.isDigit()) key = QChar();
+        break;
+      case Hook::FailsOnBang:
+        if (key == QLatin1Char('!')) throw std::runtime_error("Invalid floating point operation");
+        break;
+    }
   };
   controls_test::showActive(&window);
-  clickCell(1, 2);
-  controls_test::typeIntoFocus(QStringLiteral("-3.5"));
-  ASSERT_NE(editor(), nullptr);
-  EXPECT_EQ(editor()->text(), "-3,5");
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  EXPECT_EQ(grid->cell(1, 2), "-3,5");  // Enter puts the text into the cell at once
-  EXPECT_EQ(QApplication::focusWidget(), grid);
-  EXPECT_EQ(seen, "-3.5");
+  int k = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    hook = row.hook;
+    seen.clear();
+    const std::size_t failuresBefore = log.failures().size();
+    grid->setCell(k, k, row.before);
+    clickCell(k, k);
+    controls_test::typeIntoFocus(row.typed);
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->text(), row.cell);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(cellBecomes(k, k, row.cell));
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(seen, row.typed);
+    ASSERT_EQ(log.failures().size(), failuresBefore + (row.failure.isEmpty() ? 0 : 1));
+    if (!row.failure.isEmpty()) {
+      EXPECT_EQ(log.failures().back().text, row.failure);
+    }
+    ++k;
+  }
 }
 
 // Keys addressed to the grid itself rather than to the focused editor still land in the cell,
@@ -153,43 +196,6 @@ TEST_F(GridTest, KeysSentToTheGridWhileItsEditorIsOpenGoIntoTheEditor) {
   QTest::keyClicks(grid, "999");
   QTest::keyClick(grid, Qt::Key_Return);
   EXPECT_EQ(grid->cell(3, 3), "999");
-}
-
-TEST_F(GridTest, KeyThatOpensTheEditorIsReplacedToo) {
-  grid->onKeyPress = [](QChar& key) {
-    if (key == QLatin1Char('.')) key = QLatin1Char(',');
-  };
-  grid->setCell(0, 0, QStringLiteral("35,8"));
-  controls_test::showActive(&window);
-  clickCell(0, 0);
-  controls_test::typeIntoFocus(QStringLiteral(".25"));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  EXPECT_TRUE(cellBecomes(0, 0, QStringLiteral(",25")));
-}
-
-TEST_F(GridTest, KeyReplacedByNothingIsDropped) {
-  grid->onKeyPress = [](QChar& key) {
-    if (!key.isDigit()) key = QChar();
-  };
-  controls_test::showActive(&window);
-  clickCell(0, 0);
-  controls_test::typeIntoFocus(QStringLiteral("x1y2"));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  EXPECT_TRUE(cellBecomes(0, 0, QStringLiteral("12")));
-}
-
-TEST_F(GridTest, FailingHookIsReportedAndItsKeyDropped) {
-  controls_test::FailureLog log;
-  grid->onKeyPress = [](QChar& key) {
-    if (key == QLatin1Char('!')) throw numbers::Error("Invalid floating point operation");
-  };
-  controls_test::showActive(&window);
-  clickCell(0, 0);
-  controls_test::typeIntoFocus(QStringLiteral("4!2"));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  EXPECT_TRUE(cellBecomes(0, 0, QStringLiteral("42")));
-  ASSERT_EQ(log.failures().size(), 1u);
-  EXPECT_EQ(log.failures()[0].text, "Invalid floating point operation.");
 }
 
 TEST_F(GridTest, PastedTextBypassesTheHook) {
@@ -419,7 +425,7 @@ TEST_F(GridKeysTest, PasteStartsAtTheTopLeftOfTheSelection) {
 TEST_F(GridKeysTest, AFailingHookStopsThePasteAndIsReportedOnce) {
   controls_test::FailureLog log;
   grid->onKeyPress = [](QChar& key) {
-    if (key == QLatin1Char('!')) throw numbers::Error("Invalid floating point operation");
+    if (key == QLatin1Char('!')) throw std::runtime_error("Invalid floating point operation");
   };
   QApplication::clipboard()->setText(QStringLiteral("1\t2!\t3\n4!\t5"));
   clickCell(0, 0);

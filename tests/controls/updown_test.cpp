@@ -7,10 +7,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <stdexcept>
 #include <vector>
 
 #include "controls/updown.h"
-#include "numbers/error.h"
 #include "tests/controls/test_support.h"
 
 namespace {
@@ -124,7 +124,7 @@ TEST_F(UpDownTest, DisabledSpinTakesNoClick) {
 
 TEST_F(UpDownTest, FailingHandlerIsReportedAndThePositionStays) {
   controls_test::FailureLog log;
-  spin->onClick = [](Arrow) { throw numbers::Error("Floating point overflow"); };
+  spin->onClick = [](Arrow) { throw std::runtime_error("Floating point overflow"); };
   clickArrow(Arrow::Up);
   EXPECT_EQ(spin->position(), 5);
   ASSERT_EQ(log.failures().size(), 1u);

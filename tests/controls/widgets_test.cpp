@@ -9,11 +9,11 @@
 #include <QImage>
 #include <QTest>
 #include <QToolTip>
+#include <stdexcept>
 
 #include "controls/fonts.h"
 #include "controls/string_grid.h"
 #include "controls/widgets.h"
-#include "numbers/error.h"
 #include "tests/controls/test_support.h"
 
 namespace {
@@ -140,7 +140,7 @@ TEST(PopupMenu, ItemRunsItsHandlerThroughTheFailureWrapper) {
   int runs = 0;
   QAction* item = menu.addItem(QStringLiteral("Увеличить"), [&] {
     ++runs;
-    throw numbers::Error("Division by zero");
+    throw std::runtime_error("Division by zero");
   });
   EXPECT_EQ(item->text(), "Увеличить");
   item->trigger();

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/x_display.h"
+#include "testing/x_display.h"
 
 namespace {
 

@@ -124,7 +124,7 @@ TEST(DecimalToFraction, RangeAndLengthOfTypedParts) {
   });
 }
 
-// Item 7: with a comma and a slash both sides are read, each as a slash-free typed text; the
+// With a comma and a slash both sides are read, each as a slash-free typed text; the
 // quotient is reduced by the ReduceFraction rule.
 TEST(DecimalToFraction, CommaAndSlashReadBothSides) {
   ExpectConverts({
@@ -155,7 +155,7 @@ TEST(DecimalToFraction, CommaAndSlashReadBothSides) {
   });
 }
 
-// Item 8: the part after the comma is decimal digits only; the integer part is still read first.
+// The part after the comma is decimal digits only; the integer part is still read first.
 TEST(DecimalToFraction, FractionalPartIsDigitsOnly) {
   ExpectConverts({
       {"5, 3", NotInteger(" 3")},

@@ -20,7 +20,7 @@
 #include "numbers/decimal.h"
 #include "numbers/fraction.h"
 #include "test_support.h"
-#include "x87_reference.h"
+#include "testing/x87_reference.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "numbers/fraction.h"
 #include "test_support.h"
-#include "tests/numbers/reference.h"
+#include "testing/reference.h"
 
 namespace {
 
@@ -151,8 +151,10 @@ TEST(ReduceFraction, BeyondSixtyFourBits) {
       {-7 * p, 49 * p, I(-1), I(7)},
       {7 * p, -49 * p, I(1), I(-7)},
       {-7 * p, -49 * p, I(-1), I(-7)},
-      {p * p * 2, p * 6, p, I(3)},  // step 1 would not apply; the gcd cancels p as well
-      // Step 1 with a quotient beyond 64 bits: the gcd is |den|, signs where they were.
+      // 6p does not divide 2p^2; beyond 64 bits the gcd cancels p as well.
+      {p * p * 2, p * 6, p, I(3)},
+      // A denominator that divides, with a quotient beyond 64 bits: the gcd is |den|, signs where
+      // they were.
       {two70, I(-1), two70, I(-1)},
       {-two70, I(-1), -two70, I(-1)},
       {two70 * 3, I(3), two70, I(1)},
@@ -334,72 +336,6 @@ TEST(FractionToStr, Table) {
   }
   for (const Integer& num : {I(0), I(1), I(-1), Big("-100000000000000000000000")}) {
     EXPECT_EQ(ErrorOf([&] { numbers::FractionToStr(num, I(0)); }), kDivisionByZero);
-  }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Size in exact mode: a 10 x 10 system with two-decimal entries, eliminated with the fraction
-// operations on texts as the solver does, ends with its exact solution.
-
-TEST(FractionOperations, TenByTenSystemStaysExact) {
-  constexpr int n = 10;
-  std::mt19937_64 random(2024);
-  std::uniform_int_distribution<int> hundredths(-9999, 9999);
-  auto decimal_text = [](int value) {
-    const int magnitude = value < 0 ? -value : value;
-    std::string decimals = std::to_string(magnitude % 100);
-    if (decimals.size() < 2) decimals.insert(0, "0");
-    return std::string(value < 0 ? "-" : "") + std::to_string(magnitude / 100) + "," + decimals;
-  };
-  std::vector<std::vector<int>> entries(n, std::vector<int>(n + 1));
-  std::vector<std::vector<std::string>> cell(n, std::vector<std::string>(n + 1));
-  for (int r = 0; r < n; ++r) {
-    for (int c = 0; c <= n; ++c) {
-      entries[r][c] = hundredths(random) + (r == c ? 50000 : 0);
-      cell[r][c] = numbers::DecimalToFraction(decimal_text(entries[r][c]));
-    }
-  }
-  std::size_t longest = 0;
-  Integer num, den;
-  for (int col = 0; col < n; ++col) {
-    for (int r = col + 1; r < n; ++r) {
-      numbers::DivFraction(cell[r][col], cell[col][col], num, den);
-      const std::string coef = numbers::FractionToStr(num, den);
-      for (int c = col; c <= n; ++c) {
-        numbers::MulFraction(coef, cell[col][c], num, den);
-        const std::string product = numbers::FractionToStr(num, den);
-        numbers::SubFraction(cell[r][c], product, num, den);
-        cell[r][c] = numbers::FractionToStr(num, den);
-        longest = std::max(longest, cell[r][c].size());
-      }
-    }
-  }
-  std::vector<std::string> x(n);
-  for (int r = n - 1; r >= 0; --r) {
-    std::string sum = cell[r][n];
-    for (int c = r + 1; c < n; ++c) {
-      numbers::MulFraction(cell[r][c], x[static_cast<std::size_t>(c)], num, den);
-      const std::string product = numbers::FractionToStr(num, den);
-      numbers::SubFraction(sum, product, num, den);
-      sum = numbers::FractionToStr(num, den);
-    }
-    numbers::DivFraction(sum, cell[r][r], num, den);
-    x[static_cast<std::size_t>(r)] = numbers::FractionToStr(num, den);
-    longest = std::max(longest, x[static_cast<std::size_t>(r)].size());
-  }
-  EXPECT_GT(longest, 40u) << "the system should leave the 64-bit range";
-  // Check every equation with exact rationals.
-  std::vector<mpq_class> value(n);
-  for (int c = 0; c < n; ++c) {
-    Integer p, q;
-    numbers::ParseFraction(x[static_cast<std::size_t>(c)], p, q);
-    value[static_cast<std::size_t>(c)] = Q(p, q);
-  }
-  for (int r = 0; r < n; ++r) {
-    mpq_class left = 0;
-    for (int c = 0; c < n; ++c)
-      left += Q(I(entries[r][c]), I(100)) * value[static_cast<std::size_t>(c)];
-    EXPECT_EQ(left, Q(I(entries[r][n]), I(100))) << "equation " << r;
   }
 }
 

@@ -49,10 +49,9 @@ std::vector<std::string> Conversions() {
                              -2.0 / 3, -34.5, -0.000001, 1e20, 0x1p120, 1234567.891, 1e300}) {
     for (int digits = 1; digits <= 8; ++digits) {
       add([&] {
-        double held = value;
-        std::string text;
-        numbers::RoundToStr(held, text, static_cast<std::uint8_t>(digits));
-        return text + " " + bits(held);
+        const numbers::Rounded rounded =
+            numbers::RoundToStr(value, static_cast<std::uint8_t>(digits));
+        return rounded.text + " " + bits(rounded.value);
       });
     }
   }
@@ -121,13 +120,9 @@ TEST_F(LocaleTest, ResultsDoNotDependOnTheLocale) {
     EXPECT_EQ(numbers::ReadDecimal("3,5E1"), 35.0_x);
     EXPECT_THROW(numbers::ReadDecimal("3.5"), numbers::Error);
     EXPECT_EQ(numbers::DecimalToFraction("3,5"), "7/2");
-    double value = 0.125;
-    std::string text;
-    numbers::RoundToStr(value, text, 2);
-    EXPECT_EQ(text, "0,13");
-    value = 1e20;
-    numbers::RoundToStr(value, text, 3);
-    EXPECT_EQ(text, "100000000000000000000");  // no thousands separator
+    EXPECT_EQ(numbers::RoundToStr(0.125, 2).text, "0,13");
+    EXPECT_EQ(numbers::RoundToStr(1e20, 3).text,
+              "100000000000000000000");  // no thousands separator
     EXPECT_EQ(numbers::IntegerToStr(numbers::ReadInteger("-1234567890123456789012")),
               "-1234567890123456789012");
   }

@@ -16,7 +16,7 @@
 
 #include "numbers/decimal.h"
 #include "test_support.h"
-#include "x87_reference.h"
+#include "testing/x87_reference.h"
 
 namespace {
 

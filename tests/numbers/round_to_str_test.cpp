@@ -1,5 +1,5 @@
-// RoundToStr: the two-stage rule, steps 3 to 8, the worked values, the edge cases,
-// magnitudes of 2^120 and more, and a comparison with an independent exact reference.
+// RoundToStr: the two-stage rule, the text and the value of the text, the worked values, the edge
+// cases, magnitudes of 2^120 and more, and a comparison with an independent exact reference.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 
 #include "numbers/decimal.h"
 #include "test_support.h"
-#include "tests/numbers/reference.h"
+#include "testing/reference.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ struct RoundRow {
   std::string text;
 };
 
-// The value of a text as step 8 defines it: read as extended, then the nearest double.
+// The value RoundToStr gives with a text: the text read as extended, then the nearest double.
 double ValueOfText(const std::string& text) {
   return numbers_test::Stored(numbers::ReadDecimal(text));
 }
@@ -37,33 +37,23 @@ double ValueOfText(const std::string& text) {
 void ExpectRounds(const std::vector<RoundRow>& rows) {
   for (const RoundRow& row : rows) {
     SCOPED_TRACE(row.name + " with " + std::to_string(row.digits) + " digits");
-    // Through the rounding variables, as every caller does.
-    numbers::RoundValue = row.value;
-    numbers::RoundText = "stale";
-    ASSERT_NO_THROW(
-        RoundToStr(numbers::RoundValue, numbers::RoundText, static_cast<std::uint8_t>(row.digits)));
-    EXPECT_EQ(numbers::RoundText, row.text);
-    EXPECT_EQ(numbers::RoundValue, ValueOfText(row.text));
-    EXPECT_FALSE(std::signbit(numbers::RoundValue) && numbers::RoundValue == 0);
+    numbers::Rounded rounded;
+    ASSERT_NO_THROW(rounded = RoundToStr(row.value, static_cast<std::uint8_t>(row.digits)));
+    EXPECT_EQ(rounded.text, row.text);
+    EXPECT_EQ(rounded.value, ValueOfText(row.text));
+    EXPECT_FALSE(std::signbit(rounded.value) && rounded.value == 0);
   }
 }
 
-// The worked values.
+// The worked values (those that are also edge cases stand with the edge cases below).
 TEST(RoundToStr, WorkedValues) {
   ExpectRounds({
-      {"0,125 (exact in the double)", 0.125, 2, "0,13"},
-      {"-0,125", -0.125, 2, "-0,13"},
       {"2,675 (held slightly below)", 2.675, 2, "2,67"},
       {"0,15 (held slightly below)", 0.15, 1, "0,1"},
-      {"0,25", 0.25, 1, "0,3"},
-      {"9,999995", 9.999995, 5, "10"},
-      {"99,999999996", 99.999999996, 8, "100"},
       {"0,1 + 0,2 (held slightly above 0,3)", 0.1 + 0.2, 8, "0,3"},
       {"1/3", 1.0 / 3, 8, "0,33333333"},
       {"-2/3", -2.0 / 3, 8, "-0,66666667"},
       {"-34,5", -34.5, 5, "-34,5"},
-      {"-0,000001", -0.000001, 5, "0"},
-      {"10^20", 1e20, 3, "100000000000000000000"},
   });
 }
 
@@ -115,22 +105,19 @@ TEST(RoundToStr, EdgeCases) {
   });
 }
 
-// After a call RoundValue holds the value of RoundText, not the double that was passed in.
+// The value returned is that of the text, not the double that was passed in.
 TEST(RoundToStr, ValueBecomesTheValueOfTheText) {
-  numbers::RoundValue = 1.0 / 3;
-  RoundToStr(numbers::RoundValue, numbers::RoundText, 2);
-  EXPECT_EQ(numbers::RoundText, "0,33");
-  EXPECT_EQ(numbers::RoundValue, numbers_test::Stored(33.0_x / 100.0_x));
-  EXPECT_NE(numbers::RoundValue, 1.0 / 3);
+  const numbers::Rounded third = RoundToStr(1.0 / 3, 2);
+  EXPECT_EQ(third.text, "0,33");
+  EXPECT_EQ(third.value, numbers_test::Stored(33.0_x / 100.0_x));
+  EXPECT_NE(third.value, 1.0 / 3);
   // Every number of digits.
   const std::vector<std::string> thirds = {"0,3",     "0,33",     "0,333",     "0,3333",
                                            "0,33333", "0,333333", "0,3333333", "0,33333333"};
   for (int digits = 1; digits <= 8; ++digits) {
-    double value = 1.0 / 3;
-    std::string text;
-    RoundToStr(value, text, static_cast<std::uint8_t>(digits));
-    EXPECT_EQ(text, thirds[static_cast<std::size_t>(digits - 1)]);
-    EXPECT_EQ(value, ValueOfText(text));
+    const numbers::Rounded rounded = RoundToStr(1.0 / 3, static_cast<std::uint8_t>(digits));
+    EXPECT_EQ(rounded.text, thirds[static_cast<std::size_t>(digits - 1)]);
+    EXPECT_EQ(rounded.value, ValueOfText(rounded.text));
   }
 }
 
@@ -148,20 +135,17 @@ TEST(RoundToStr, MagnitudesFromTwoToThe120) {
   });
 }
 
-// Values that no caller can produce (only StoreDouble writes RoundValue) are refused, not
-// formatted, and leave both arguments alone.
+// Values that no result can be (results are stored through StoreDouble) are refused, not
+// formatted.
 TEST(RoundToStr, NonFiniteValuesFail) {
   for (const double value :
        {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
         std::numeric_limits<double>::quiet_NaN()}) {
-    double held = value;
-    std::string text = "kept";
-    EXPECT_EQ(ErrorOf([&] { RoundToStr(held, text, 5); }), "Floating point overflow");
-    EXPECT_EQ(text, "kept");
+    EXPECT_EQ(ErrorOf([&] { RoundToStr(value, 5); }), "Floating point overflow");
   }
 }
 
-// An independent statement of steps 1 to 7 in exact rational arithmetic.
+// An independent statement of the rule in exact rational arithmetic.
 std::string ReferenceText(double value, unsigned digits) {
   const bool negative = std::signbit(value);
   const mpq_class m(std::fabs(value));  // exact
@@ -246,14 +230,25 @@ TEST(RoundToStr, MatchesExactReference) {
     }
     if (pick(0, 1) == 0) value = -value;
     const unsigned digits = static_cast<unsigned>(pick(1, 8));
-    double held = value;
-    std::string text;
-    ASSERT_NO_THROW(RoundToStr(held, text, static_cast<std::uint8_t>(digits))) << value;
+    numbers::Rounded rounded;
+    ASSERT_NO_THROW(rounded = RoundToStr(value, static_cast<std::uint8_t>(digits))) << value;
+    const std::string& text = rounded.text;
     const std::string expected = ReferenceText(value, digits);
     ASSERT_EQ(text, expected) << "value " << std::hexfloat << value << " digits " << digits;
     ASSERT_TRUE(IsDecimalText(text, digits)) << text;
-    ASSERT_EQ(held, ValueOfText(text)) << text;
+    ASSERT_EQ(rounded.value, ValueOfText(text)) << text;
   }
 }
 
 }  // namespace
+
+// A result is stored into a double first: beyond the double's range that fails, below it the
+// result becomes zero, and in between it is rounded once before RoundToStr.
+TEST(RoundResult, StoresIntoADoubleThenRounds) {
+  const numbers::Rounded twoThirds = numbers::RoundResult(numbers::Div(2, 3), 5);
+  EXPECT_EQ(twoThirds.text, "0,66667");
+  EXPECT_EQ(twoThirds.value, ValueOfText("0,66667"));
+  EXPECT_EQ(numbers::RoundResult(-1e-400_x, 8).text, "0");
+  EXPECT_EQ(ErrorOf([] { numbers::RoundResult(1e400_x, 5); }), "Floating point overflow");
+  EXPECT_EQ(ErrorOf([] { numbers::RoundResult(-1e309_x, 5); }), "Floating point overflow");
+}

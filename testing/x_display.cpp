@@ -1,4 +1,4 @@
-#include "tests/support/x_display.h"
+#include "testing/x_display.h"
 
 #include <fcntl.h>
 #include <poll.h>

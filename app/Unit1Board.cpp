@@ -1,0 +1,48 @@
+// The main window as the solver's board: the working grid, the variable spin, the mode box, the
+// log, the coefficient labels and Next, each read or written the moment a step asks.
+
+#include <QString>
+
+#include "app/Unit1.h"
+
+std::string TForm1::cell(int col, int row) const {
+  return StringGrid2->cell(col, row).toStdString();
+}
+
+void TForm1::setCell(int col, int row, const std::string& text) {
+  StringGrid2->setCell(col, row, QString::fromStdString(text));
+}
+
+void TForm1::setColCount(int count) { StringGrid2->setColCount(count); }
+
+void TForm1::setRowCount(int count) { StringGrid2->setRowCount(count); }
+
+void TForm1::setSelection(const solver::GridRect& rect) {
+  StringGrid2->setSelectionRect({rect.Left, rect.Top, rect.Right, rect.Bottom});
+}
+
+int TForm1::varCount() const { return UpDown1->position(); }
+
+bool TForm1::approximate() const { return CheckBox1->isChecked(); }
+
+void TForm1::addLine(const std::string& line) { Memo1->addLine(QString::fromStdString(line)); }
+
+// The header opens the step in the log; the box keeps the step in view from it on.
+void TForm1::addHeading(const std::string& text) {
+  Memo1->addHeading(QString::fromStdString(text));
+}
+
+void TForm1::showCoefficient(int row, const std::string& caption) {
+  controls::Label* labels[] = {Label7, Label8, Label9};
+  controls::Label* label = labels[row - 1];
+  label->setCaption(QString::fromStdString(caption));
+  label->setVisible(true);
+}
+
+void TForm1::hideCoefficients() {
+  Label7->setVisible(false);
+  Label8->setVisible(false);
+  Label9->setVisible(false);
+}
+
+void TForm1::setNextEnabled(bool enabled) { Button1->setEnabled(enabled); }

@@ -1,0 +1,81 @@
+#pragma once
+
+// The step-by-step solver: Start, Next and the steps, on the working grid of a Board. It keeps
+// only its state variables between clicks; the matrix stays as text in the board's cells.
+// Failures are exceptions carrying the message, thrown where they are met; nothing is caught or
+// undone here, so a failed click keeps everything it wrote before the failure.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "solver/board.h"
+#include "solver/state.h"
+
+namespace solver {
+
+class Solver : private SolverState {
+ public:
+  // Where a step runs another operation, the window runs its handler for it: the nested Next of
+  // a click that chains steps, and the division of the pivot row. Left empty, the solver runs
+  // its own Next and DividePivotRow.
+  struct Handlers {
+    std::function<void()> next;
+    std::function<void()> dividePivotRow;
+  };
+
+  explicit Solver(Board& board, Handlers handlers = {});
+
+  // The text of the typed cell (col, row).
+  using TypedCell = std::function<std::string(int col, int row)>;
+
+  // The solver's part of Start: sizes the working grid to n + 1 columns, then n rows, and
+  // copies the typed cells column by column, unchanged in approximate mode and as fraction text
+  // in exact mode (the mode is read for every cell). A cell that does not convert ends the copy
+  // there. Locking the input and running the first Next are the window's part.
+  void Start(const TypedCell& typed);
+
+  // One click on Next: the step number goes up by one and the step of State runs.
+  void Next();
+
+  // The row of the largest magnitude in column Col from row FirstRow down to row n - 1; of equal
+  // magnitudes the uppermost. Reads the cells in row order, so that of two unreadable cells the
+  // upper one is named; changes nothing.
+  std::uint8_t GetMax(std::uint8_t Col, std::uint8_t FirstRow) const;
+
+  // Approximate mode: divides every cell of the pivot row by the pivot, rounded to Digits.
+  void DividePivotRow();
+
+  // Back to the ready state: step 0, state PivotSearch, column 0. PivotRow, Digits, Coef and
+  // SelRect keep their values.
+  void Reset();
+
+  void SetDigits(std::uint8_t digits) { Digits = digits; }
+
+  const SolverState& state() const { return *this; }
+
+ private:
+  // The steps, one per state code.
+  void PivotSearchStep();
+  void RowExchangeStep();
+  void DivisionStep();
+  void CoefficientStep();
+  void AnnouncementStep();
+  void RowOperationStep();
+  void NextColumnStep();
+  void ResultStep();
+  void ChainNext();
+  void StepHeader();
+
+  int VarCount() const { return board_.varCount(); }
+  bool Approximate() const { return board_.approximate(); }
+  std::string Cell(int col, int row) const { return board_.cell(col, row); }
+  void SetCell(int col, int row, const std::string& text) { board_.setCell(col, row, text); }
+  void Select(const GridRect& rect);  // SelRect onto the working grid
+  void Log(const std::string& line) { board_.addLine(line); }
+
+  Board& board_;
+  Handlers handlers_;
+};
+
+}  // namespace solver

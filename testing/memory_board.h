@@ -1,0 +1,56 @@
+#pragma once
+
+// The solver's board in plain memory: the working grid, the typed input, n, the mode, the log,
+// the labels and Next, with no window. For tests and benchmarks of the solver alone.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "solver/board.h"
+
+namespace testkit {
+
+class MemoryBoard : public solver::Board {
+ public:
+  static constexpr int kMaxCols = 11;
+  static constexpr int kMaxRows = 10;
+
+  // What the window's controls would hold.
+  int n = 4;
+  bool isApproximate = true;
+  std::array<std::array<std::string, kMaxRows>, kMaxCols> typed;  // the input grid, [col][row]
+
+  // What the solver wrote.
+  int colCount = 5;
+  int rowCount = 4;
+  solver::GridRect selection;
+  std::vector<std::string> log;         // line by line
+  std::array<std::string, 3> captions;  // of the labels beside rows 1, 2 and 3
+  std::array<bool, 3> labelVisible{};
+  bool nextEnabled = false;
+
+  // The whole grid keeps its texts, inside the size and outside.
+  std::array<std::array<std::string, kMaxRows>, kMaxCols> cells;
+
+  std::string cell(int col, int row) const override;
+  void setCell(int col, int row, const std::string& text) override;
+  void setColCount(int count) override { colCount = count; }
+  void setRowCount(int count) override { rowCount = count; }
+  void setSelection(const solver::GridRect& rect) override { selection = rect; }
+  int varCount() const override { return n; }
+  bool approximate() const override { return isApproximate; }
+  void addLine(const std::string& line) override;
+  void addHeading(const std::string& text) override { addLine(text); }
+  void showCoefficient(int row, const std::string& caption) override;
+  void hideCoefficients() override { labelVisible = {}; }
+  void setNextEnabled(bool enabled) override { nextEnabled = enabled; }
+
+  // The caption of the label beside row 1, 2 or 3 while it is visible.
+  std::optional<std::string> label(int row) const;
+  // Row r of the working grid within its size.
+  std::vector<std::string> row(int r) const;
+};
+
+}  // namespace testkit

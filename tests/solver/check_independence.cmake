@@ -1,0 +1,23 @@
+# Fails when a file of the solver includes a Qt header or anything from app/ or controls/, or
+# when the solver's test binary needs a Qt library.
+file(GLOB sources "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+if(NOT sources)
+  message(FATAL_ERROR "no solver sources in ${SOURCE_DIR}")
+endif()
+foreach(source IN LISTS sources)
+  file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS includes)
+    if(line MATCHES "[<\"](Q|qt|app/|controls/)")
+      message(SEND_ERROR "${source}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+# The names of the shared libraries a program needs stand as strings in its dynamic section.
+file(STRINGS "${BINARY}" needed REGEX "libQt[0-9]")
+if(needed)
+  message(SEND_ERROR "${BINARY} needs ${needed}")
+endif()
+file(STRINGS "${BINARY}" gmp REGEX "libgmp")
+if(NOT gmp)
+  message(FATAL_ERROR "no library names found in ${BINARY}: cannot tell what it needs")
+endif()
