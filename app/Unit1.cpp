@@ -166,6 +166,14 @@ void TForm1::createControls() {
   Button1->setFocusAfterClick({Button1, Memo1});
   Button3->setFocusAfterClick({Button2});
 
+  // What a click wrote into the log is read out to a screen reader's user once the click is
+  // over, wherever the keyboard went: the log itself is not where the keyboard waits.
+  Button2->announcement = [this] { return Memo1->takeNews(); };
+  Button1->announcement = [this] { return Memo1->takeNews(); };
+  Button3->announcement = [] {
+    return QStringLiteral("Решение отменено, описание решения очищено.");
+  };
+
   // Tab order: the first group, the second, the log, then the buttons.
   QWidget* order[] = {StringGrid1, UpDown1, Edit1,       Button2, Button3, CheckBox1,
                       Edit2,       UpDown2, StringGrid2, Memo1,   Button4, Button1};

@@ -143,6 +143,7 @@ void Memo::append(const QString& text) {
     if (!document()->isEmpty() || emptyLine_) cursor.insertBlock(lineFormat(), QTextCharFormat());
     cursor.insertText(line, QTextCharFormat());
     emptyLine_ = document()->isEmpty();
+    news_ << line;
   }
   cursor.endEditBlock();
 }
@@ -186,6 +187,15 @@ void Memo::clearLines() {
   }
   heading_ = QTextCursor();
   emptyLine_ = false;
+  news_.clear();
+}
+
+QString Memo::takeNews() {
+  QStringList news;
+  news.swap(news_);
+  while (!news.isEmpty() && news.first().trimmed().isEmpty()) news.removeFirst();
+  while (!news.isEmpty() && news.last().trimmed().isEmpty()) news.removeLast();
+  return news.join(QLatin1Char('\n'));
 }
 
 QStringList Memo::lines() const {

@@ -32,6 +32,9 @@ class Memo : public QTextEdit {
   void addHeading(const QString& text);
   void clearLines();
   QStringList lines() const;  // the lines as entered (not as wrapped)
+  // The lines added since the last call (or the last clear), one per text line, without the
+  // empty lines around them; what the user typed is not among them.
+  QString takeNews();
 
   // The indent of the continuation rows of a wrapped line, in pixels.
   qreal hangingIndent() const;
@@ -54,6 +57,7 @@ class Memo : public QTextEdit {
   QTextCursor heading_;     // the start of the newest heading; null when there is none
   bool emptyLine_ = false;  // the document's one empty block is a line (an added "")
   bool appending_ = false;  // our own edit under way
+  QStringList news_;        // added since takeNews() or clearLines()
 };
 
 }  // namespace controls

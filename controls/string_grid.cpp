@@ -1,6 +1,7 @@
 #include "controls/string_grid.h"
 
 #include <QAbstractTableModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -19,6 +20,15 @@
 
 namespace controls {
 
+namespace {
+
+// "строка 2, столбец 3": a cell's place counted from 1, as a reader of the grid counts.
+QString cellPlace(const QModelIndex& index) {
+  return QStringLiteral("строка %1, столбец %2").arg(index.row() + 1).arg(index.column() + 1);
+}
+
+}  // namespace
+
 // The cell texts by (column, row), apart from the dimensions the view shows: shrinking the grid
 // hides texts without losing them.
 class GridModel : public QAbstractTableModel {
@@ -31,8 +41,11 @@ class GridModel : public QAbstractTableModel {
   }
 
   QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-    return text(index.column(), index.row());
+    if (!index.isValid()) return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return text(index.column(), index.row());
+    // A screen reader says where a cell stands, as the eye sees it.
+    if (role == Qt::AccessibleDescriptionRole) return cellPlace(index);
+    return {};
   }
 
   bool setData(const QModelIndex& index, const QVariant& value, int role) override {
@@ -160,10 +173,12 @@ class GridDelegate : public QStyledItemDelegate {
 
   // A plain line edit that stays inside its cell.
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                        const QModelIndex&) const override {
+                        const QModelIndex& index) const override {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
     editor->setFont(option.font);
+    // Named after the cell it edits: a screen reader has nothing else to go by.
+    editor->setAccessibleName(cellPlace(index));
     return editor;
   }
 
@@ -518,6 +533,52 @@ bool StringGrid::viewportEvent(QEvent* event) {
     event->ignore();
   }
   return true;
+}
+
+// The window reports the grid itself as focused only after this returns, and a screen reader
+// then announces the table alone. The current cell follows as focused right after, so that the
+// reader lands on it: after Tab into the grid as after Enter has closed the cell editor.
+void StringGrid::focusInEvent(QFocusEvent* event) {
+  QTableView::focusInEvent(event);
+  // Without a current cell the arrows and the spreadsheet keys would have nothing to start
+  // from; the focus frame marks it, the highlighted rectangle stays as it was.
+  if (!currentIndex().isValid() && event->reason() != Qt::MouseFocusReason && rowCount() > 0 &&
+      colCount() > 0)
+    selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);
+  QMetaObject::invokeMethod(
+      this, [this] { reportCurrentCell(); }, Qt::QueuedConnection);
+}
+
+void StringGrid::reportCurrentCell() {
+  if (!hasFocus() || !QAccessible::isActive()) return;
+  const QModelIndex current = currentIndex();
+  if (!current.isValid()) return;
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(this);
+  QAccessibleTableInterface* table = grid ? grid->tableInterface() : nullptr;
+  QAccessibleInterface* cell = table ? table->cellAt(current.row(), current.column()) : nullptr;
+  if (!cell) return;
+  QAccessibleEvent focused(this, QAccessible::Focus);
+  focused.setChild(grid->indexOfChild(cell));
+  QAccessible::updateAccessibility(&focused);
+}
+
+// A screen reader follows a cell's focus and selection events wherever they come from, and reads
+// that cell as if the user had moved there. Qt's table view sends them on every change of the
+// current cell and the selection, also when code changes them in a grid that does not have the
+// keyboard (the working grid, step by step): only the grid with the focus sends them.
+void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (hasFocus())
+    QTableView::currentChanged(current, previous);
+  else
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void StringGrid::selectionChanged(const QItemSelection& selected,
+                                  const QItemSelection& deselected) {
+  if (hasFocus())
+    QTableView::selectionChanged(selected, deselected);
+  else
+    QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 bool StringGrid::eventFilter(QObject* watched, QEvent* event) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controls/announcement.h"
 #include "controls/cut_text.h"
 
 namespace controls {
@@ -18,6 +19,7 @@ Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, p
   connect(this, &QPushButton::clicked, this, [this] {
     runHandler(onClick);
     passFocusOn();
+    if (announcement) announce(announcement());
   });
 }
 

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <functional>
 
 #include "controls/handler.h"
 
@@ -26,6 +27,9 @@ class Button : public QPushButton {
   // When none can, the focus stays where it is, or where Qt moved it off a control the click
   // disabled. A button that should keep the focus while it stays usable names itself first.
   void setFocusAfterClick(std::initializer_list<QWidget*> controls);
+  // What a screen reader is told once a click is over, any failure shown and the keyboard moved
+  // on (see announce); read at that moment. Empty: nothing.
+  std::function<QString()> announcement;
 
  private:
   void passFocusOn();
