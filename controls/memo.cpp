@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -160,6 +161,7 @@ void Memo::addHeading(const QString& text) {
 }
 
 void Memo::showLatest() {
+  caretWaiting_ = true;
   QScrollBar* bar = verticalScrollBar();
   if (heading_.isNull()) {
     // The caret follows the new text, and the box scrolls to the end as lines come in.
@@ -204,6 +206,25 @@ QStringList Memo::lines() const {
   for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
     result << block.text();
   return result;
+}
+
+void Memo::keyPressEvent(QKeyEvent* event) {
+  const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                     !(event->modifiers() & ~Qt::KeypadModifier);
+  if (enter && caretWaiting_) {
+    event->accept();
+    return;
+  }
+  // Modifiers alone (Shift before a capital) leave the caret where it waits.
+  if (event->key() != Qt::Key_Shift && event->key() != Qt::Key_Control &&
+      event->key() != Qt::Key_Alt && event->key() != Qt::Key_Meta)
+    caretWaiting_ = false;
+  QTextEdit::keyPressEvent(event);
+}
+
+void Memo::mousePressEvent(QMouseEvent* event) {
+  caretWaiting_ = false;
+  QTextEdit::mousePressEvent(event);
 }
 
 void Memo::changeEvent(QEvent* event) {
