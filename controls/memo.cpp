@@ -161,8 +161,8 @@ void Memo::addHeading(const QString& text) {
 }
 
 void Memo::showLatest() {
-  caretWaiting_ = true;
   QScrollBar* bar = verticalScrollBar();
+  caretWaiting_ = !heading_.isNull();
   if (heading_.isNull()) {
     // The caret follows the new text, and the box scrolls to the end as lines come in.
     moveCursor(QTextCursor::End);
@@ -211,7 +211,8 @@ QStringList Memo::lines() const {
 void Memo::keyPressEvent(QKeyEvent* event) {
   const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
                      !(event->modifiers() & ~Qt::KeypadModifier);
-  if (enter && caretWaiting_) {
+  if (enter && caretWaiting_ && !heading_.isNull() && !textCursor().hasSelection() &&
+      textCursor().position() == heading_.position()) {
     event->accept();
     return;
   }
