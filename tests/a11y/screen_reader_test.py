@@ -58,6 +58,14 @@ def start_x():
     os.environ["DISPLAY"] = ":" + number.decode().strip()
 
 
+def start_window_manager():
+    """A window manager gives the keyboard back to the main window when a dialog closes, as on
+    every desktop; a bare X server leaves it nowhere."""
+    wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                          stderr=open(os.path.join(OUT, "openbox.log"), "w"))
+    processes.append(wm)
+
+
 def prepare_environment():
     home = os.path.join(OUT, "home")
     runtime = os.path.join(OUT, "runtime")
@@ -135,6 +143,7 @@ def words(text):
 
 start_x()
 prepare_environment()
+start_window_manager()
 start_orca()
 
 import gi  # noqa: E402  (the X display and the session must exist first)
@@ -324,8 +333,10 @@ def input_grid():
     """Entering the grid and committing a cell say which cell it is and what it holds."""
     window = frame(CAPTION)
     grid = find(window, "table", "Расширенная матрица")
+    # Tab from the log wraps round to the grid (Next is disabled before Start).
+    focus_on("text", LOG)
     mark_events, mark_speech = len(events), len(utterances())
-    focus_on("table", "Расширенная матрица")
+    key("Tab")
     check(said_since(mark_speech, "строка 1, столбец 1", "35,8"),
           "entering the input grid: cell not spoken: %r" % spoken_since(mark_speech))
     check(any(e[2] == "table cell" and e[3] == "35,8" for e in focus_events_since(mark_events)),
@@ -334,8 +345,10 @@ def input_grid():
     # Typing opens an editor named after its cell; Enter commits, and the cell is read again.
     mark_events, mark_speech = len(events), len(utterances())
     type_text("35.8")
-    wait_until(lambda: focused() == ("text", "строка 1, столбец 1"), 5)
-    check(focused() == ("text", "строка 1, столбец 1"), "cell editor focused as %r" % (focused(),))
+    editor = ("text", "строка 1, столбец 1")
+    check(wait_until(lambda: any(e[2:4] == editor for e in focus_events_since(mark_events)), 5),
+          "no focus event for a cell editor named «строка 1, столбец 1»")
+    mark_speech = len(utterances())
     key("Return")
     check(said_since(mark_speech, "строка 1, столбец 1", "35,8"),
           "committing a cell: not spoken: %r" % spoken_since(mark_speech))
@@ -355,14 +368,14 @@ def keyboard_popup():
     """The Menu key and Shift+F10 open the result group's menu from a button, item announced."""
     for keys in (["Menu"], ["shift+F10"]):
         focus_on("push button", "Начать")
-        mark_speech = len(utterances())
+        mark_events, mark_speech = len(events), len(utterances())
         key(*keys)
         item_said = said_since(mark_speech, "Увеличить")
-        menu = find(application(), "menu item", "Увеличить")
-        check(item_said and menu is not None,
-              "%s on «Начать»: menu %s, spoken %r" % (keys[0], menu, spoken_since(mark_speech)))
+        item = [e for e in focus_events_since(mark_events) if e[2:4] == ("menu item", "Увеличить")]
+        check(item_said and item, "%s on «Начать»: focus events %r, spoken %r" % (
+            keys[0], focus_events_since(mark_events), spoken_since(mark_speech)))
         key("Escape")
-        wait_until(lambda: find(application(), "menu item", "Увеличить") is None, 3)
+        pump(0.5)
         check(focused() == ("push button", "Начать"), "after Escape the focus is on %r" % (focused(),))
 
 
@@ -476,7 +489,7 @@ def main():
         if not wait_until(lambda: frame(CAPTION) is not None, 30):
             raise SystemExit("the program's window never reached the accessibility bus")
         wait_until(lambda: any(CAPTION in u for u in utterances()), 15)
-        subprocess.run(["xdotool", "search", "--sync", "--name", "Kel", "windowfocus", "--sync"],
+        subprocess.run(["xdotool", "search", "--sync", "--name", "Kel", "windowactivate", "--sync"],
                        check=True, stdout=subprocess.DEVNULL)
         pump(1)
         for test in (names_and_roles, input_grid, keyboard_popup, whole_solution, enlarged_window,
