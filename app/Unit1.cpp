@@ -175,7 +175,12 @@ void TForm1::createControls() {
   // What a click wrote into the log is read out to a screen reader's user once the click is
   // over, wherever the keyboard went: the log itself is not where the keyboard waits.
   Button2->announcement = [this] { return Memo1->takeNews(); };
-  Button1->announcement = [this] { return Memo1->takeNews(); };
+  // After the last step the keyboard has moved on to the log: the reader is told so.
+  Button1->announcement = [this] {
+    const QString news = Memo1->takeNews();
+    if (Button1->isEnabled() || news.isEmpty()) return news;
+    return news + QStringLiteral("\nРешение закончено, клавиатура в описании решения.");
+  };
   Button3->announcement = [] {
     return QStringLiteral("Решение отменено, описание решения очищено.");
   };

@@ -100,7 +100,20 @@ void Form::setCaption(const QString& caption) { setWindowTitle(caption); }
 
 QString Form::caption() const { return windowTitle(); }
 
-void Form::setClientSize(int width, int height) { resize(width, height); }
+// The designed size is also the least: the controls keep their places, so a smaller window would
+// hide some of them.
+void Form::setClientSize(int width, int height) {
+  setMinimumSize(width, height);
+  resize(width, height);
+}
+
+// The window has no maximise box; a maximise asked for in other ways (a window manager's key or
+// menu) would leave the controls in a corner of an empty window, so the window stays as it was.
+void Form::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+}
 
 void Form::setColor(const QColor& color) { fillWith(this, color); }
 

@@ -12,8 +12,9 @@
 namespace controls {
 
 // A top-level window with a fixed layout of child controls placed by pixel position: client
-// size, background colour, font, caption; sizeable, minimise box but no maximise box, no scroll
-// bars of its own. Centred on the desktop when shown with showCentered().
+// size, background colour, font, caption; sizeable but never below its client size and never
+// maximised, minimise box but no maximise box, no scroll bars of its own. Centred on the desktop
+// when shown with showCentered().
 class GroupBox;
 
 class Form : public QWidget {
@@ -46,6 +47,7 @@ class Form : public QWidget {
   void showCentered();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool focusNextPrevChild(bool next) override;

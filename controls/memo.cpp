@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSyntaxHighlighter>
@@ -226,6 +227,28 @@ void Memo::keyPressEvent(QKeyEvent* event) {
 void Memo::mousePressEvent(QMouseEvent* event) {
   caretWaiting_ = false;
   QTextEdit::mousePressEvent(event);
+}
+
+// A row the bottom of the box would cut through its middle is not drawn: half a row of digits
+// reads wrong (a comma cut in half reads as a point). The view ends on the last whole row, and
+// scrolling brings the next one in whole.
+void Memo::paintEvent(QPaintEvent* event) {
+  QTextEdit::paintEvent(event);
+  const int scroll = verticalScrollBar()->value();
+  const qreal bottom = scroll + viewport()->height();
+  QAbstractTextDocumentLayout* layout = document()->documentLayout();
+  const int at = layout->hitTest(QPointF(kLeftMargin + kHangingIndent, bottom - 1), Qt::FuzzyHit);
+  if (at < 0) return;
+  const QTextBlock block = document()->findBlock(at);
+  const QTextLayout* rows = block.layout();
+  if (!block.isValid() || !rows) return;
+  const QTextLine row = rows->lineForTextPosition(at - block.position());
+  if (!row.isValid()) return;
+  const qreal top = layout->blockBoundingRect(block).top() + row.y();
+  if (top + row.height() <= bottom || top < scroll) return;
+  QPainter painter(viewport());
+  painter.fillRect(QRectF(0, top - scroll, viewport()->width(), bottom - top),
+                   palette().color(QPalette::Base));
 }
 
 void Memo::changeEvent(QEvent* event) {

@@ -14,6 +14,7 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 #include "controls/cut_text.h"
 #include "controls/handler.h"
@@ -53,6 +54,9 @@ class GridModel : public QAbstractTableModel {
     setText(index.column(), index.row(), value.toString());
     return true;
   }
+
+  // The headers are hidden; Qt's default numbers would be read out as column headers.
+  QVariant headerData(int, Qt::Orientation, int) const override { return {}; }
 
   Qt::ItemFlags flags(const QModelIndex& index) const override {
     if (!index.isValid()) return Qt::NoItemFlags;
@@ -217,7 +221,11 @@ StringGrid::StringGrid(QWidget* parent)
     header->setMinimumSectionSize(0);
     header->setSectionResizeMode(QHeaderView::Fixed);
   }
+  // The cells keep their one-pixel line after them, but the lines are drawn here (paintEvent):
+  // Qt's own land on fractions of a device pixel at a scale such as 1.5 and come out one or two
+  // pixels wide by turns.
   setShowGrid(true);
+  setGridStyle(Qt::NoPen);
   setWordWrap(false);
   setTextElideMode(Qt::ElideNone);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -533,6 +541,40 @@ bool StringGrid::viewportEvent(QEvent* event) {
     event->ignore();
   }
   return true;
+}
+
+void StringGrid::paintEvent(QPaintEvent* event) {
+  QTableView::paintEvent(event);
+  drawGridLines();
+}
+
+// Every line as wide as every other, in whole device pixels, ending where the cell's line pixel
+// ends: one pixel at scale 1, two at 1.5 and at 2.
+void StringGrid::drawGridLines() {
+  const qreal ratio = viewport()->devicePixelRatioF();
+  const qreal width = std::ceil(ratio - 0.001) / ratio;  // in logical pixels
+  const auto edge = [ratio](int logical) { return std::round(logical * ratio) / ratio; };
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  const QColor colour = QColor::fromRgba(
+      static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+  // As far as there are cells, and no further than the viewport.
+  const int right =
+      std::min(viewport()->width(), horizontalHeader()->length() - horizontalHeader()->offset());
+  const int bottom =
+      std::min(viewport()->height(), verticalHeader()->length() - verticalHeader()->offset());
+  if (right <= 0 || bottom <= 0) return;
+  QPainter painter(viewport());
+  for (int c = std::max(columnAt(0), 0); c < colCount(); ++c) {
+    const int end = columnViewportPosition(c) + columnWidth(c);  // just after the line pixel
+    if (end - 1 >= viewport()->width()) break;
+    painter.fillRect(QRectF(edge(end) - width, 0, width, edge(bottom)), colour);
+  }
+  for (int r = std::max(rowAt(0), 0); r < rowCount(); ++r) {
+    const int end = rowViewportPosition(r) + rowHeight(r);
+    if (end - 1 >= viewport()->height()) break;
+    painter.fillRect(QRectF(0, edge(end) - width, edge(right), width), colour);
+  }
 }
 
 // The window reports the grid itself as focused only after this returns, and a screen reader
