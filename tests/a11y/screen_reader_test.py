@@ -296,27 +296,25 @@ def spoken_since(mark):
 def names_and_roles():
     window = frame(CAPTION)
     cases = [
-        ("frame", CAPTION, None),
-        ("panel", "Первоначальные данные, заполните расширенную матрицу", None),
-        ("table", "Расширенная матрица", None),
-        ("spin button", "Число переменных", None),
-        ("text", "Число переменных", None),
-        ("check box", "Приближённое вычисление", None),
-        ("spin button", "Число знаков после запятой", None),
-        ("text", "Число знаков после запятой", None),
-        ("push button", "Начать", None),
-        ("push button", "Отмена", None),
-        ("panel", RESULT, None),
-        ("label", "Коэффициенты строк", None),
-        ("table", RESULT, None),
-        ("text", LOG, None),
-        ("push button", NEXT, None),
+        ("frame", CAPTION),
+        ("panel", "Первоначальные данные, заполните расширенную матрицу"),
+        ("table", "Расширенная матрица"),
+        ("spin button", "Число переменных"),
+        ("text", "Число переменных"),
+        ("check box", "Приближённое вычисление"),
+        ("spin button", "Число знаков после запятой"),
+        ("text", "Число знаков после запятой"),
+        ("push button", "Начать"),
+        ("push button", "Отмена"),
+        ("panel", RESULT),
+        ("label", "Коэффициенты строк"),
+        ("table", RESULT),
+        ("text", LOG),
+        ("push button", NEXT),
     ]
-    for role, name, description in cases:
+    for role, name in cases:
         node = find(window, role, name) if role != "frame" else window
-        if check(node is not None, "no %s named «%s»" % (role, name)) and description:
-            check(node.description == description, "%s «%s»: description %r" % (role, name,
-                                                                                 node.description))
+        check(node is not None, "no %s named «%s»" % (role, name))
     # The coefficient labels are hidden before the first step; by name they are numbers, so
     # they are found by what their description says.
     for row in (2, 3, 4):
