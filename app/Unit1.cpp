@@ -106,6 +106,8 @@ void TForm1::createControls() {
   Label3->setFont(controls::uiFont(24, true));
   Label3->move(8, 56);
   Label3->setFixedHeight(29);
+  // The sign heads the coefficients beside the grid; read out, "~" says nothing.
+  Label3->setAccessibleName(QStringLiteral("Коэффициенты строк"));
 
   controls::Label** coefficientLabels[] = {&Label7, &Label8, &Label9};
   for (int k = 0; k < 3; ++k) {
@@ -115,6 +117,8 @@ void TForm1::createControls() {
     label->move(32, 45 + 20 * k);
     label->setFixedHeight(16);
     label->setCaption(QStringLiteral("-11/6"));
+    // Heard alone, a coefficient is a bare number: a screen reader adds the row it stands beside.
+    label->setAccessibleDescription(QStringLiteral("коэффициент %1-й строки").arg(k + 2));
     *coefficientLabels[k] = label;
   }
 
@@ -133,6 +137,8 @@ void TForm1::createControls() {
   PopupMenu1 = new controls::PopupMenu(GroupBox2);
   N1 = PopupMenu1->addItem(QStringLiteral("Увеличить"), [this] { N1Click(N1); });
   GroupBox2->setPopupMenu(PopupMenu1);
+  // The keyboard's way to "Увеличить": the Menu key or Shift+F10 anywhere in the window.
+  setKeyboardMenu(GroupBox2);
   // Named after the group it opens over: its one item alone does not say what it enlarges.
   PopupMenu1->setAccessibleName(GroupBox2->title());
 
@@ -165,6 +171,19 @@ void TForm1::createControls() {
   Button2->setFocusAfterClick({Button1, Button2});
   Button1->setFocusAfterClick({Button1, Memo1});
   Button3->setFocusAfterClick({Button2});
+
+  // What a click wrote into the log is read out to a screen reader's user once the click is
+  // over, wherever the keyboard went: the log itself is not where the keyboard waits.
+  Button2->announcement = [this] { return Memo1->takeNews(); };
+  // After the last step the keyboard has moved on to the log: the reader is told so.
+  Button1->announcement = [this] {
+    const QString news = Memo1->takeNews();
+    if (Button1->isEnabled() || news.isEmpty()) return news;
+    return news + QStringLiteral("\nРешение закончено, клавиатура в описании решения.");
+  };
+  Button3->announcement = [] {
+    return QStringLiteral("Решение отменено, описание решения очищено.");
+  };
 
   // Tab order: the first group, the second, the log, then the buttons.
   QWidget* order[] = {StringGrid1, UpDown1, Edit1,       Button2, Button3, CheckBox1,

@@ -2,10 +2,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QScreen>
+
+#include "controls/widgets.h"
 
 namespace controls {
 
@@ -49,11 +53,67 @@ Form::Form(QWidget* parent)
       (QAccessible::installFactory(&formAccessible), true);
 }
 
+void Form::setKeyboardMenu(GroupBox* group) { keyboardMenu_ = group; }
+
+// A context-menu request from the keyboard that no control used for a menu of its own rises to
+// the window (buttons, check box, spins and the grids have none).
+void Form::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() == QContextMenuEvent::Keyboard && keyboardMenu_ &&
+      keyboardMenu_->openMenuByKeyboard()) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+}
+
+// Shift+F10 is the other key for a context menu: it asks the focused control first, as the Menu
+// key does, so that the log and the edits still open their own menus.
+void Form::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != this) target = this;
+    const QPoint centre = target->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, centre, target->mapToGlobal(centre));
+    QCoreApplication::sendEvent(target, &request);
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+Form::FocusHold::FocusHold(Form* form) : form_(form) {
+  if (form_) ++form_->focusHolds_;
+}
+
+Form::FocusHold::~FocusHold() {
+  if (form_) --form_->focusHolds_;
+}
+
+// Qt moves the focus off a control being disabled through here; Tab and Shift+Tab come here too,
+// but no key reaches the window while a handler runs.
+bool Form::focusNextPrevChild(bool next) {
+  if (focusHolds_ > 0) return true;
+  return QWidget::focusNextPrevChild(next);
+}
+
 void Form::setCaption(const QString& caption) { setWindowTitle(caption); }
 
 QString Form::caption() const { return windowTitle(); }
 
-void Form::setClientSize(int width, int height) { resize(width, height); }
+// The designed size is also the least: the controls keep their places, so a smaller window would
+// hide some of them.
+void Form::setClientSize(int width, int height) {
+  setMinimumSize(width, height);
+  resize(width, height);
+}
+
+// The window has no maximise box; a maximise asked for in other ways (a window manager's key or
+// menu) would leave the controls in a corner of an empty window, so the window stays as it was.
+void Form::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+}
 
 void Form::setColor(const QColor& color) { fillWith(this, color); }
 
@@ -87,16 +147,6 @@ int Dialog::showModal() {
   show();  // already modal: the dialog is created with WA_ShowModal
   centre(this);
   return exec();
-}
-
-void Dialog::keyPressEvent(QKeyEvent* event) {
-  // The dialog closes by its buttons, by Enter on the default button and by the close box;
-  // Escape alone does not close it.
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 }  // namespace controls

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QFont>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -11,24 +12,55 @@
 namespace controls {
 
 // A top-level window with a fixed layout of child controls placed by pixel position: client
-// size, background colour, font, caption; sizeable, minimise box but no maximise box, no scroll
-// bars of its own. Centred on the desktop when shown with showCentered().
+// size, background colour, font, caption; sizeable but never below its client size and never
+// maximised, minimise box but no maximise box, no scroll bars of its own. Centred on the desktop
+// when shown with showCentered().
+class GroupBox;
+
 class Form : public QWidget {
   Q_OBJECT
  public:
   explicit Form(QWidget* parent = nullptr);
+  // The group whose popup menu the Menu key and Shift+F10 open, on any control of the window
+  // that has no context menu of its own.
+  void setKeyboardMenu(GroupBox* group);
+
+  // While one is held, a focused control that gets disabled keeps the focus instead of handing it
+  // to the next control in the tab order: a button's handler runs under a hold, and the button
+  // decides where the keyboard goes once the handler is done. So a screen reader hears of no
+  // control the keyboard merely passes on the way.
+  class FocusHold {
+   public:
+    explicit FocusHold(Form* form);
+    ~FocusHold();
+    FocusHold(const FocusHold&) = delete;
+    FocusHold& operator=(const FocusHold&) = delete;
+
+   private:
+    QPointer<Form> form_;
+  };
   void setCaption(const QString& caption);
   QString caption() const;
   void setClientSize(int width, int height);
   void setColor(const QColor& color);
   void setFormFont(const QFont& font);
   void showCentered();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+
+ private:
+  GroupBox* keyboardMenu_ = nullptr;
+  int focusHolds_ = 0;
 };
 
 // A modal dialog: fixed border with a close box only, client size, colour, font, caption,
 // centred each time it is shown. onActivate runs each time showModal() shows it (not when the
 // user merely switches back to the program). Enter presses the default button unless the focused
-// control uses Enter itself; Escape does not close the dialog.
+// control uses Enter itself; Escape closes the dialog as the close box does.
 class Dialog : public QDialog {
   Q_OBJECT
  public:
@@ -40,9 +72,6 @@ class Dialog : public QDialog {
   // Shows the dialog modally; returns QDialog::Accepted (OK) or Rejected (close box).
   int showModal();
   Handler onActivate;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace controls

@@ -3,7 +3,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSyntaxHighlighter>
@@ -143,6 +145,7 @@ void Memo::append(const QString& text) {
     if (!document()->isEmpty() || emptyLine_) cursor.insertBlock(lineFormat(), QTextCharFormat());
     cursor.insertText(line, QTextCharFormat());
     emptyLine_ = document()->isEmpty();
+    news_ << line;
   }
   cursor.endEditBlock();
 }
@@ -160,6 +163,7 @@ void Memo::addHeading(const QString& text) {
 
 void Memo::showLatest() {
   QScrollBar* bar = verticalScrollBar();
+  caretWaiting_ = !heading_.isNull();
   if (heading_.isNull()) {
     // The caret follows the new text, and the box scrolls to the end as lines come in.
     moveCursor(QTextCursor::End);
@@ -186,6 +190,15 @@ void Memo::clearLines() {
   }
   heading_ = QTextCursor();
   emptyLine_ = false;
+  news_.clear();
+}
+
+QString Memo::takeNews() {
+  QStringList news;
+  news.swap(news_);
+  while (!news.isEmpty() && news.first().trimmed().isEmpty()) news.removeFirst();
+  while (!news.isEmpty() && news.last().trimmed().isEmpty()) news.removeLast();
+  return news.join(QLatin1Char('\n'));
 }
 
 QStringList Memo::lines() const {
@@ -194,6 +207,48 @@ QStringList Memo::lines() const {
   for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
     result << block.text();
   return result;
+}
+
+void Memo::keyPressEvent(QKeyEvent* event) {
+  const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                     !(event->modifiers() & ~Qt::KeypadModifier);
+  if (enter && caretWaiting_ && !heading_.isNull() && !textCursor().hasSelection() &&
+      textCursor().position() == heading_.position()) {
+    event->accept();
+    return;
+  }
+  // Modifiers alone (Shift before a capital) leave the caret where it waits.
+  if (event->key() != Qt::Key_Shift && event->key() != Qt::Key_Control &&
+      event->key() != Qt::Key_Alt && event->key() != Qt::Key_Meta)
+    caretWaiting_ = false;
+  QTextEdit::keyPressEvent(event);
+}
+
+void Memo::mousePressEvent(QMouseEvent* event) {
+  caretWaiting_ = false;
+  QTextEdit::mousePressEvent(event);
+}
+
+// A row the bottom of the box would cut through its middle is not drawn: half a row of digits
+// reads wrong (a comma cut in half reads as a point). The view ends on the last whole row, and
+// scrolling brings the next one in whole.
+void Memo::paintEvent(QPaintEvent* event) {
+  QTextEdit::paintEvent(event);
+  const int scroll = verticalScrollBar()->value();
+  const qreal bottom = scroll + viewport()->height();
+  QAbstractTextDocumentLayout* layout = document()->documentLayout();
+  const int at = layout->hitTest(QPointF(kLeftMargin + kHangingIndent, bottom - 1), Qt::FuzzyHit);
+  if (at < 0) return;
+  const QTextBlock block = document()->findBlock(at);
+  const QTextLayout* rows = block.layout();
+  if (!block.isValid() || !rows) return;
+  const QTextLine row = rows->lineForTextPosition(at - block.position());
+  if (!row.isValid()) return;
+  const qreal top = layout->blockBoundingRect(block).top() + row.y();
+  if (top + row.height() <= bottom || top < scroll) return;
+  QPainter painter(viewport());
+  painter.fillRect(QRectF(0, top - scroll, viewport()->width(), bottom - top),
+                   palette().color(QPalette::Base));
 }
 
 void Memo::changeEvent(QEvent* event) {

@@ -28,10 +28,15 @@ class Memo : public QTextEdit {
   // Appends an entry as addLine does; its last line becomes the heading of the lines that follow.
   // While they fit below it the box shows its end, as for any entry; once they do not, the box
   // keeps the heading at its top and the reader scrolls down for the rest. The caret waits at the
-  // start of the heading, so that a key pressed in the box does not pull the view away.
+  // start of the heading, so that a key pressed in the box does not pull the view away; Enter
+  // there, before the user has moved the caret or typed, changes nothing (it is the key that
+  // walked through the solution, pressed once more).
   void addHeading(const QString& text);
   void clearLines();
   QStringList lines() const;  // the lines as entered (not as wrapped)
+  // The lines added since the last call (or the last clear), one per text line, without the
+  // empty lines around them; what the user typed is not among them.
+  QString takeNews();
 
   // The indent of the continuation rows of a wrapped line, in pixels.
   qreal hangingIndent() const;
@@ -40,6 +45,9 @@ class Memo : public QTextEdit {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   QMimeData* createMimeDataFromSelection() const override;
   void insertFromMimeData(const QMimeData* source) override;
@@ -51,9 +59,11 @@ class Memo : public QTextEdit {
   void formatDocument();
 
   BlankFitter* fitter_;
-  QTextCursor heading_;     // the start of the newest heading; null when there is none
-  bool emptyLine_ = false;  // the document's one empty block is a line (an added "")
-  bool appending_ = false;  // our own edit under way
+  QTextCursor heading_;        // the start of the newest heading; null when there is none
+  bool emptyLine_ = false;     // the document's one empty block is a line (an added "")
+  bool appending_ = false;     // our own edit under way
+  QStringList news_;           // added since takeNews() or clearLines()
+  bool caretWaiting_ = false;  // where showLatest() put it; the user has not moved it since
 };
 
 }  // namespace controls

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -28,6 +29,15 @@ namespace {
 constexpr int kMostTextWidth = 500;
 constexpr double kMostScreenShare = 0.6;
 
+// An alert, not a plain dialog: a screen reader reads an alert whole when it opens, its caption
+// and its message (the description), where of a dialog it says the caption and the focused
+// button only.
+QAccessibleInterface* alertAccessible(const QString& className, QObject* object) {
+  auto* box = qobject_cast<MessageBox*>(object);
+  if (!box || className != QLatin1String(MessageBox::staticMetaObject.className())) return nullptr;
+  return new QAccessibleWidget(box, QAccessible::AlertMessage);
+}
+
 }  // namespace
 
 MessageBox::MessageBox(const QString& caption, const QString& text, QWidget* parent)
@@ -36,7 +46,10 @@ MessageBox::MessageBox(const QString& caption, const QString& text, QWidget* par
       icon_(new QLabel(this)),
       view_(new QTextEdit(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok, this)) {
+  [[maybe_unused]] static const bool accessible =
+      (QAccessible::installFactory(&alertAccessible), true);
   setWindowTitle(caption);
+  setAccessibleDescription(text);
   setModal(true);
 
   const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);

@@ -1,6 +1,7 @@
 #include "controls/string_grid.h"
 
 #include <QAbstractTableModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -13,11 +14,21 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 #include "controls/cut_text.h"
 #include "controls/handler.h"
 
 namespace controls {
+
+namespace {
+
+// "строка 2, столбец 3": a cell's place counted from 1, as a reader of the grid counts.
+QString cellPlace(const QModelIndex& index) {
+  return QStringLiteral("строка %1, столбец %2").arg(index.row() + 1).arg(index.column() + 1);
+}
+
+}  // namespace
 
 // The cell texts by (column, row), apart from the dimensions the view shows: shrinking the grid
 // hides texts without losing them.
@@ -31,8 +42,11 @@ class GridModel : public QAbstractTableModel {
   }
 
   QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-    return text(index.column(), index.row());
+    if (!index.isValid()) return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return text(index.column(), index.row());
+    // A screen reader says where a cell stands, as the eye sees it.
+    if (role == Qt::AccessibleDescriptionRole) return cellPlace(index);
+    return {};
   }
 
   bool setData(const QModelIndex& index, const QVariant& value, int role) override {
@@ -40,6 +54,9 @@ class GridModel : public QAbstractTableModel {
     setText(index.column(), index.row(), value.toString());
     return true;
   }
+
+  // The headers are hidden; Qt's default numbers would be read out as column headers.
+  QVariant headerData(int, Qt::Orientation, int) const override { return {}; }
 
   Qt::ItemFlags flags(const QModelIndex& index) const override {
     if (!index.isValid()) return Qt::NoItemFlags;
@@ -160,10 +177,12 @@ class GridDelegate : public QStyledItemDelegate {
 
   // A plain line edit that stays inside its cell.
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                        const QModelIndex&) const override {
+                        const QModelIndex& index) const override {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
     editor->setFont(option.font);
+    // Named after the cell it edits: a screen reader has nothing else to go by.
+    editor->setAccessibleName(cellPlace(index));
     return editor;
   }
 
@@ -202,7 +221,11 @@ StringGrid::StringGrid(QWidget* parent)
     header->setMinimumSectionSize(0);
     header->setSectionResizeMode(QHeaderView::Fixed);
   }
+  // The cells keep their one-pixel line after them, but the lines are drawn here (paintEvent):
+  // Qt's own land on fractions of a device pixel at a scale such as 1.5 and come out one or two
+  // pixels wide by turns.
   setShowGrid(true);
+  setGridStyle(Qt::NoPen);
   setWordWrap(false);
   setTextElideMode(Qt::ElideNone);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -518,6 +541,86 @@ bool StringGrid::viewportEvent(QEvent* event) {
     event->ignore();
   }
   return true;
+}
+
+void StringGrid::paintEvent(QPaintEvent* event) {
+  QTableView::paintEvent(event);
+  drawGridLines();
+}
+
+// Every line as wide as every other, in whole device pixels, ending where the cell's line pixel
+// ends: one pixel at scale 1, two at 1.5 and at 2.
+void StringGrid::drawGridLines() {
+  const qreal ratio = viewport()->devicePixelRatioF();
+  const qreal width = std::ceil(ratio - 0.001) / ratio;  // in logical pixels
+  const auto edge = [ratio](int logical) { return std::round(logical * ratio) / ratio; };
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  const QColor colour = QColor::fromRgba(
+      static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+  // As far as there are cells, and no further than the viewport.
+  const int right =
+      std::min(viewport()->width(), horizontalHeader()->length() - horizontalHeader()->offset());
+  const int bottom =
+      std::min(viewport()->height(), verticalHeader()->length() - verticalHeader()->offset());
+  if (right <= 0 || bottom <= 0) return;
+  QPainter painter(viewport());
+  for (int c = std::max(columnAt(0), 0); c < colCount(); ++c) {
+    const int end = columnViewportPosition(c) + columnWidth(c);  // just after the line pixel
+    if (end - 1 >= viewport()->width()) break;
+    painter.fillRect(QRectF(edge(end) - width, 0, width, edge(bottom)), colour);
+  }
+  for (int r = std::max(rowAt(0), 0); r < rowCount(); ++r) {
+    const int end = rowViewportPosition(r) + rowHeight(r);
+    if (end - 1 >= viewport()->height()) break;
+    painter.fillRect(QRectF(0, edge(end) - width, edge(right), width), colour);
+  }
+}
+
+// The window reports the grid itself as focused only after this returns, and a screen reader
+// then announces the table alone. The current cell follows as focused right after, so that the
+// reader lands on it: after Tab into the grid as after Enter has closed the cell editor.
+void StringGrid::focusInEvent(QFocusEvent* event) {
+  QTableView::focusInEvent(event);
+  // Without a current cell the arrows and the spreadsheet keys would have nothing to start
+  // from; the focus frame marks it, the highlighted rectangle stays as it was.
+  if (!currentIndex().isValid() && event->reason() != Qt::MouseFocusReason && rowCount() > 0 &&
+      colCount() > 0)
+    selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);
+  QMetaObject::invokeMethod(
+      this, [this] { reportCurrentCell(); }, Qt::QueuedConnection);
+}
+
+void StringGrid::reportCurrentCell() {
+  if (!hasFocus() || !QAccessible::isActive()) return;
+  const QModelIndex current = currentIndex();
+  if (!current.isValid()) return;
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(this);
+  QAccessibleTableInterface* table = grid ? grid->tableInterface() : nullptr;
+  QAccessibleInterface* cell = table ? table->cellAt(current.row(), current.column()) : nullptr;
+  if (!cell) return;
+  QAccessibleEvent focused(this, QAccessible::Focus);
+  focused.setChild(grid->indexOfChild(cell));
+  QAccessible::updateAccessibility(&focused);
+}
+
+// A screen reader follows a cell's focus and selection events wherever they come from, and reads
+// that cell as if the user had moved there. Qt's table view sends them on every change of the
+// current cell and the selection, also when code changes them in a grid that does not have the
+// keyboard (the working grid, step by step): only the grid with the focus sends them.
+void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (hasFocus())
+    QTableView::currentChanged(current, previous);
+  else
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void StringGrid::selectionChanged(const QItemSelection& selected,
+                                  const QItemSelection& deselected) {
+  if (hasFocus())
+    QTableView::selectionChanged(selected, deselected);
+  else
+    QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 bool StringGrid::eventFilter(QObject* watched, QEvent* event) {

@@ -68,10 +68,16 @@ class StringGrid : public QTableView {
   void keyReleaseEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool viewportEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
  private:
   int gridLineWidth() const;
   void followSelection();
+  void reportCurrentCell();
+  void drawGridLines();
   bool passKeyHook(QKeyEvent* event, QString& text);
   QWidget* cellEditor() const;  // the open cell editor, if any
   // The cells the spreadsheet keys act on: the selection rectangle within the grid, else the

@@ -1,5 +1,7 @@
 #include "controls/widgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QHelpEvent>
@@ -8,7 +10,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "controls/announcement.h"
 #include "controls/cut_text.h"
+#include "controls/form.h"
 
 namespace controls {
 
@@ -16,8 +20,12 @@ Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, p
   // Enter presses the focused button, in a window as in a dialog.
   setAutoDefault(true);
   connect(this, &QPushButton::clicked, this, [this] {
-    runHandler(onClick);
+    {
+      const Form::FocusHold hold(qobject_cast<Form*>(window()));
+      runHandler(onClick);
+    }
     passFocusOn();
+    if (announcement) announce(announcement());
   });
 }
 
@@ -31,6 +39,17 @@ void Button::passFocusOn() {
     if (control && control->isVisibleTo(control->window()) && control->isEnabled() &&
         control->focusPolicy() != Qt::NoFocus) {
       control->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+  // None can: a focused control the handler disabled or hid hands the focus on in tab order.
+  QWidget* focused = window()->focusWidget();
+  if (!focused || (focused->isEnabled() && focused->isVisibleTo(window()))) return;
+  for (QWidget* next = focused->nextInFocusChain(); next != focused;
+       next = next->nextInFocusChain()) {
+    if (next->isEnabled() && next->isVisibleTo(window()) && (next->focusPolicy() & Qt::TabFocus) &&
+        next->window() == window()) {
+      next->setFocus(Qt::TabFocusReason);
       return;
     }
   }
@@ -126,11 +145,58 @@ QAction* PopupMenu::addItem(const QString& caption, Handler onClick) {
   return action;
 }
 
-GroupBox::GroupBox(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
+namespace {
+
+// A group box with a popup menu offers it to a screen reader as an action; Qt's own interface for
+// a group box offers none.
+class GroupBoxAccessible : public QAccessibleWidget {
+ public:
+  explicit GroupBoxAccessible(GroupBox* box) : QAccessibleWidget(box, QAccessible::Grouping) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && box()->accessibleName().isEmpty()) return box()->title();
+    return QAccessibleWidget::text(t);
+  }
+  QStringList actionNames() const override {
+    QStringList names = QAccessibleWidget::actionNames();
+    if (box()->popupMenu()) names << showMenuAction();
+    return names;
+  }
+  void doAction(const QString& action) override {
+    if (action == showMenuAction())
+      box()->openMenuByKeyboard();
+    else
+      QAccessibleWidget::doAction(action);
+  }
+
+ private:
+  GroupBox* box() const { return static_cast<GroupBox*>(widget()); }
+};
+
+QAccessibleInterface* groupBoxAccessible(const QString& className, QObject* object) {
+  auto* box = qobject_cast<GroupBox*>(object);
+  if (!box || className != QLatin1String(GroupBox::staticMetaObject.className())) return nullptr;
+  return new GroupBoxAccessible(box);
+}
+
+}  // namespace
+
+GroupBox::GroupBox(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {
+  [[maybe_unused]] static const bool accessible =
+      (QAccessible::installFactory(&groupBoxAccessible), true);
+}
 
 void GroupBox::setPopupMenu(PopupMenu* menu) { menu_ = menu; }
 
 PopupMenu* GroupBox::popupMenu() const { return menu_; }
+
+bool GroupBox::openMenuByKeyboard() {
+  if (!menu_) return false;
+  menu_->popup(mapToGlobal(contentsRect().topLeft()));
+  // The first item is the one Enter runs, and the one a screen reader announces.
+  if (!menu_->actions().isEmpty()) menu_->setActiveAction(menu_->actions().first());
+  return true;
+}
 
 // A right click on a child that does not use it itself comes here: Qt passes a context-menu
 // event up from a disabled widget (the working grid and its viewport) and from a label.

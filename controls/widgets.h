@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <functional>
 
 #include "controls/handler.h"
 
@@ -23,9 +24,12 @@ class Button : public QPushButton {
   Handler onClick;
   // Where the keyboard goes on after a click, once its handler has run and any failure has been
   // shown: to the first of these controls that can take the focus (shown, enabled, focusable).
-  // When none can, the focus stays where it is, or where Qt moved it off a control the click
+  // When none can, the focus stays where it is, or moves on in tab order off a control the click
   // disabled. A button that should keep the focus while it stays usable names itself first.
   void setFocusAfterClick(std::initializer_list<QWidget*> controls);
+  // What a screen reader is told once a click is over, any failure shown and the keyboard moved
+  // on (see announce); read at that moment. Empty: nothing.
+  std::function<QString()> announcement;
 
  private:
   void passFocusOn();
@@ -77,13 +81,18 @@ class PopupMenu : public QMenu {
   QAction* addItem(const QString& caption, Handler onClick);
 };
 
-// A right click anywhere inside the box, over disabled children too, opens its popup menu.
+// A right click anywhere inside the box, over disabled children too, opens its popup menu. For
+// the keyboard the window opens it (Form::setKeyboardMenu), and a screen reader finds it as the
+// box's action.
 class GroupBox : public QGroupBox {
   Q_OBJECT
  public:
   GroupBox(const QString& caption, QWidget* parent);
   void setPopupMenu(PopupMenu* menu);
   PopupMenu* popupMenu() const;
+  // Opens the menu at the box's top left corner with its first item active, as a menu opened by
+  // a key is; returns false when the box has no menu.
+  bool openMenuByKeyboard();
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;

@@ -15,6 +15,7 @@ struct Announced {
   QObject* object;
   std::string name;  // UTF-8, so a failure prints it readably
   QAccessible::Role role;
+  std::string description = {};
 };
 
 QAccessibleInterface* accessible(QObject* object) {
@@ -44,10 +45,10 @@ class AccessibilityTest : public WindowTest {
         {"Button3", f.Button3, "Отмена", QAccessible::Button},
         {"Button2", f.Button2, "Начать", QAccessible::Button},
         {"GroupBox2", f.GroupBox2, result, QAccessible::Grouping},
-        {"Label3", f.Label3, "~", QAccessible::StaticText},
-        {"Label7", f.Label7, "-11/6", QAccessible::StaticText},
-        {"Label8", f.Label8, "-11/6", QAccessible::StaticText},
-        {"Label9", f.Label9, "-11/6", QAccessible::StaticText},
+        {"Label3", f.Label3, "Коэффициенты строк", QAccessible::StaticText},
+        {"Label7", f.Label7, "-11/6", QAccessible::StaticText, "коэффициент 2-й строки"},
+        {"Label8", f.Label8, "-11/6", QAccessible::StaticText, "коэффициент 3-й строки"},
+        {"Label9", f.Label9, "-11/6", QAccessible::StaticText, "коэффициент 4-й строки"},
         {"StringGrid2", f.StringGrid2, result, QAccessible::Table},
         {"PopupMenu1", f.PopupMenu1, result, QAccessible::PopupMenu},
         {"Label6", f.Label6, "Описание решения", QAccessible::StaticText},
@@ -75,6 +76,7 @@ TEST_F(AccessibilityTest, EveryControlOfBothWindowsIsNamedAndHasItsRole) {
     ASSERT_NE(iface, nullptr);
     EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), c.name);
     EXPECT_EQ(iface->role(), c.role);
+    EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), c.description);
   }
 
   // A control added to either window without a name shows up here.

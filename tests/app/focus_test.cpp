@@ -1,6 +1,8 @@
 // Where the keyboard goes after each button: Enter or Space walks through a whole solution,
 // lands where a key destroys nothing when the solution is done, and never throws one away.
 
+#include <QScrollBar>
+
 #include "tests/app/window_fixture.h"
 
 namespace {
@@ -14,6 +16,9 @@ QString withoutTheTypedKey(QString text, const QString& before) {
 }
 
 class KeyWalk : public WindowTest, public ::testing::WithParamInterface<Qt::Key> {};
+
+// Enter walks the solution; after its end, one Enter too many lands in the log and must not push
+// the answer out of view with blank lines.
 
 TEST_P(KeyWalk, ThroughAWholeSolutionAndNoFurther) {
   TForm1& f = form();
@@ -29,14 +34,26 @@ TEST_P(KeyWalk, ThroughAWholeSolutionAndNoFurther) {
   EXPECT_FALSE(f.Button1->isEnabled());
   EXPECT_EQ(QApplication::focusWidget(), f.Memo1);
 
-  // One key too many goes into the log like any typing: the solution stays as it is, and so does
-  // the view of its last step.
+  // One key too many: Enter changes nothing; a blank goes into the log like any typing, and the
+  // solution stays as it is.
   const QString solved = logText();
+  const int view = f.Memo1->verticalScrollBar()->value();
   QTest::keyClick(QApplication::focusWidget(), key);
   EXPECT_EQ(f.solverState().State, solver::StateCode::Finished);
   EXPECT_FALSE(f.Button2->isEnabled());
-  EXPECT_NE(logText(), solved);
-  EXPECT_EQ(withoutTheTypedKey(logText(), solved), solved);
+  if (key == Qt::Key_Return) {
+    EXPECT_EQ(logText(), solved);
+    EXPECT_EQ(f.Memo1->verticalScrollBar()->value(), view);
+    // Once the user has moved the caret, Enter is an ordinary line break again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QString broken = solved;
+    broken.insert(solved.indexOf("= 16 =") + 6, '\n');
+    EXPECT_EQ(logText(), broken);
+  } else {
+    EXPECT_NE(logText(), solved);
+    EXPECT_EQ(withoutTheTypedKey(logText(), solved), solved);
+  }
   EXPECT_TRUE(log().contains("13,3629m = -11,19913"));
 }
 

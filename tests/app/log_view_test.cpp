@@ -4,9 +4,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <cmath>
 
 #include "tests/app/window_fixture.h"
 
@@ -78,6 +80,37 @@ TEST_F(LogView, TheLastStepShowsTheResultingSystem) {
   EXPECT_TRUE(inView(lastBlockReading("x + 0,05866y — 0,96369z — 0,32961m = 0,01397")));
   EXPECT_TRUE(inView(lastBlockReading("13,3629m = -11,19913")));
   EXPECT_FALSE(inView(memo().document()->lastBlock()));
+}
+
+// The sample's last step leaves a row of the log across the bottom of the box, at every scale: it
+// is not drawn at all rather than cut through its middle, where "0,08418" would read "0.08418".
+TEST_F(LogView, NoRowIsCutAtTheBottom) {
+  start();
+  while (form().Button1->isEnabled()) next();
+  const int scroll = memo().verticalScrollBar()->value();
+  const qreal bottom = scroll + memo().viewport()->height();
+  QRectF cut;
+  for (QTextBlock b = memo().document()->begin(); b.isValid(); b = b.next()) {
+    const qreal blockTop = memo().document()->documentLayout()->blockBoundingRect(b).top();
+    for (int i = 0; i < b.layout()->lineCount(); ++i) {
+      const QTextLine row = b.layout()->lineAt(i);
+      const qreal top = blockTop + row.y();
+      if (top < bottom && top + row.height() > bottom)
+        cut = QRectF(0, top - scroll, memo().viewport()->width(), bottom - top);
+    }
+  }
+  ASSERT_FALSE(cut.isEmpty()) << "no row runs across the bottom: the test shows nothing";
+  const QImage image = memo().viewport()->grab().toImage();
+  const qreal ratio = image.devicePixelRatio();
+  const QRgb base = memo().palette().color(QPalette::Base).rgb();
+  const QRect pixels(QPoint(static_cast<int>(std::ceil(cut.left() * ratio)),
+                            static_cast<int>(std::ceil(cut.top() * ratio))),
+                     QPoint(static_cast<int>(cut.right() * ratio) - 1, image.height() - 1));
+  int inked = 0;
+  for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+    for (int x = pixels.left(); x <= pixels.right(); ++x)
+      if (image.pixel(x, y) != base) ++inked;
+  EXPECT_EQ(inked, 0);
 }
 
 TEST_F(LogView, TheClosingBlockKeepsItsFrameOneRowPerLine) {

@@ -470,7 +470,7 @@ void RandomActionsTest::spreadsheetKey() {
 void RandomActionsTest::openEnlarged() {
   TForm1& f = form();
   bool checked = false;
-  const int closing = rnd_.below(3);
+  const int closing = rnd_.below(4);
   QTimer::singleShot(0, [&] {
     QMenu* menu = f.PopupMenu1;
     ASSERT_TRUE(menu->isVisible());
@@ -483,12 +483,11 @@ void RandomActionsTest::openEnlarged() {
       for (int c = 0; c < f.StringGrid2->colCount(); ++c)
         for (int r = 0; r < f.StringGrid2->rowCount(); ++r)
           EXPECT_EQ(d.StringGrid2->cell(c, r), f.StringGrid2->cell(c, r));
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // does not close it
-      EXPECT_TRUE(d.isVisible());
       checked = true;
       if (closing == 0) QTest::mouseClick(d.OKBtn, Qt::LeftButton);
       if (closing == 1) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
       if (closing == 2) d.close();  // the close box
+      if (closing == 3) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(f.N1).center());
   });

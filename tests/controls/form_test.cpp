@@ -243,7 +243,7 @@ TEST_F(DialogTest, EnterOnTheDefaultButtonClosesWithOk) {
   EXPECT_EQ(dialog.showModal(), QDialog::Accepted);
 }
 
-TEST_F(DialogTest, EnterInTheGridOpensAndClosesTheCellEditorInstead) {
+TEST_F(DialogTest, EnterInTheGridOpensAndClosesTheCellEditorInsteadAndEscapeThenCloses) {
   grid->setCell(0, 0, QStringLiteral("7/3"));
   bool openedByEnter = false;
   bool stillOpenAfterCommit = false;
@@ -261,11 +261,8 @@ TEST_F(DialogTest, EnterInTheGridOpensAndClosesTheCellEditorInstead) {
                       },
                       [&] {
                         stillOpenAfterCommit = dialog.isVisible();
+                        // With the editor closed, Escape is the dialog's again.
                         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-                      },
-                      [&] {
-                        EXPECT_TRUE(dialog.isVisible()) << "Escape does not close the dialog";
-                        dialog.reject();
                       }});
   EXPECT_EQ(dialog.showModal(), QDialog::Rejected);
   EXPECT_TRUE(openedByEnter);

@@ -6,11 +6,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
+#include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "controls/fonts.h"
 #include "controls/string_grid.h"
@@ -591,6 +594,39 @@ TEST_F(WorkingGridTest, HoveringACutCellShowsItsWholeTextInATooltip) {
   EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000));
   QTest::qWait(900);
   EXPECT_FALSE(QToolTip::isVisible());
+}
+
+// Every grid line as wide as every other, in device pixels, at the scale the test runs at (ctest
+// runs it at 1, 1.5 and 2): lines on fractions of a pixel came out one and two pixels by turns.
+TEST_F(GridTest, AllGridLinesHaveOneWidth) {
+  controls_test::showActive(&window);
+  const QImage image = grid->viewport()->grab().toImage();
+  const qreal ratio = image.devicePixelRatio();
+  const QRgb base = grid->palette().color(QPalette::Active, QPalette::Base).rgb();
+  // The widths of the runs of line pixels along a row or a column of device pixels.
+  const auto lines = [&](bool alongRow, int at) {
+    std::vector<int> widths;
+    const int length = alongRow ? image.width() : image.height();
+    int run = 0;
+    for (int i = 0; i < length; ++i) {
+      const QRgb pixel = alongRow ? image.pixel(i, at) : image.pixel(at, i);
+      if (pixel != base) {
+        ++run;
+      } else if (run > 0) {
+        widths.push_back(run);
+        run = 0;
+      }
+    }
+    if (run > 0) widths.push_back(run);
+    return widths;
+  };
+  const int wide = static_cast<int>(std::ceil(ratio - 0.001));
+  // Through the middle of the second row, across the five column lines; through the middle of
+  // the second column, across the four row lines. The cells there are empty and not current.
+  const int rowMiddle = static_cast<int>(grid->rowViewportPosition(1) * ratio + 9 * ratio);
+  const int colMiddle = static_cast<int>(grid->columnViewportPosition(1) * ratio + 20 * ratio);
+  EXPECT_EQ(lines(true, rowMiddle), std::vector<int>(5, wide));
+  EXPECT_EQ(lines(false, colMiddle), std::vector<int>(4, wide));
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace controls {
+
+// Tells a screen reader what an action changed somewhere else in the window, without moving the
+// keyboard or anything the eye sees. The text goes out as a notification of the window that has
+// the focus: an invisible notice named by the text is shown, and screen readers read out a
+// notification as soon as it shows. An empty text announces nothing.
+void announce(const QString& text);
+
+}  // namespace controls
