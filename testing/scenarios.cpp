@@ -171,13 +171,18 @@ std::string ReadGolden(const Scenario& scenario) {
   return text.str();
 }
 
-bool WritingGolden() {
-  const char* value = std::getenv("GAUSS_WRITE_GOLDEN");
-  return value && std::string_view(value) == "1";
+std::string ExpectedTranscript(const Scenario& scenario, const std::string& made) {
+  const char* write = std::getenv("GAUSS_WRITE_GOLDEN");
+  if (write && std::string_view(write) == "1")
+    std::ofstream(GoldenPath(scenario), std::ios::binary) << made;
+  return ReadGolden(scenario);
 }
 
-void WriteGolden(const Scenario& scenario, const std::string& text) {
-  std::ofstream(GoldenPath(scenario), std::ios::binary) << text;
+std::string TestName(const Scenario& scenario) {
+  std::string name = scenario.name;
+  for (char& c : name)
+    if (c == '-') c = '_';
+  return name;
 }
 
 }  // namespace testkit

@@ -38,9 +38,11 @@ Rows BenchmarkSystem();
 // The golden file of a scenario, and its text ("" when there is none).
 std::string GoldenPath(const Scenario& scenario);
 std::string ReadGolden(const Scenario& scenario);
-// With GAUSS_WRITE_GOLDEN=1 in the environment the tests write the transcripts they make
-// instead of comparing them: for a deliberate change of what the program shows.
-bool WritingGolden();
-void WriteGolden(const Scenario& scenario, const std::string& text);
+// The text a transcript must equal. With GAUSS_WRITE_GOLDEN=1 in the environment the made
+// transcript becomes the golden text first (for a deliberate change of what the program shows),
+// so the comparison passes and the file holds the new text.
+std::string ExpectedTranscript(const Scenario& scenario, const std::string& made);
+// The scenario's name as a test name: GoogleTest allows no '-'.
+std::string TestName(const Scenario& scenario);
 
 }  // namespace testkit

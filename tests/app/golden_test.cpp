@@ -77,19 +77,11 @@ TEST_P(GoldenWindowTest, ClickByClick) {
       shown.push_back(failures[i].text.toStdString());
     transcript.record(name, shown, view());
   }
-  if (testkit::WritingGolden()) {
-    testkit::WriteGolden(scenario, transcript.text());
-  } else {
-    EXPECT_EQ(transcript.text(), testkit::ReadGolden(scenario)) << testkit::GoldenPath(scenario);
-  }
+  EXPECT_EQ(transcript.text(), testkit::ExpectedTranscript(scenario, transcript.text()))
+      << testkit::GoldenPath(scenario);
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, GoldenWindowTest, ::testing::ValuesIn(testkit::GoldenScenarios()),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& c : name)
-                             if (c == '-') c = '_';
-                           return name;
-                         });
+                         [](const auto& info) { return testkit::TestName(info.param); });
 
 }  // namespace

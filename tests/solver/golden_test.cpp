@@ -13,19 +13,11 @@ class GoldenBoardTest : public ::testing::TestWithParam<testkit::Scenario> {};
 TEST_P(GoldenBoardTest, ClickByClick) {
   const testkit::Scenario& scenario = GetParam();
   const std::string transcript = testkit::PlayOnBoard(scenario);
-  if (testkit::WritingGolden()) {
-    testkit::WriteGolden(scenario, transcript);
-  } else {
-    EXPECT_EQ(transcript, testkit::ReadGolden(scenario)) << testkit::GoldenPath(scenario);
-  }
+  EXPECT_EQ(transcript, testkit::ExpectedTranscript(scenario, transcript))
+      << testkit::GoldenPath(scenario);
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, GoldenBoardTest, ::testing::ValuesIn(testkit::GoldenScenarios()),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& c : name)
-                             if (c == '-') c = '_';
-                           return name;
-                         });
+                         [](const auto& info) { return testkit::TestName(info.param); });
 
 }  // namespace
