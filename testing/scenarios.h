@@ -4,6 +4,7 @@
 // transcripts (testing/transcript.h) are kept as golden files in testing/golden/. The window
 // tests play them on the real window and the solver tests on the in-memory board.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,5 +45,7 @@ std::string ReadGolden(const Scenario& scenario);
 std::string ExpectedTranscript(const Scenario& scenario, const std::string& made);
 // The scenario's name as a test name: GoogleTest allows no '-'.
 std::string TestName(const Scenario& scenario);
+// A failing test names its scenario, not the bytes of the structure.
+inline void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
 
 }  // namespace testkit
