@@ -4,7 +4,7 @@
 # not in those folders and are left out by name (everything but Qt6* and lib*).
 #
 # Expects GAUSS_DEPLOY_BINARIES (the program first, then plugins), GAUSS_DEPLOY_DIRS,
-# GAUSS_OBJDUMP and GAUSS_DEPLOY_WORK (a scratch folder of the build).
+# GAUSS_OBJDUMP, GAUSS_STRIP and GAUSS_DEPLOY_WORK (a scratch folder of the build).
 
 # CMake compares DLL names in lower case, as Windows does; on Linux's file system they must then
 # be found in lower case too. A folder of lower-case links stands in for the DLL folders, the
@@ -40,4 +40,11 @@ endif()
 foreach(link IN LISTS found)
   file(REAL_PATH "${link}" dll)
   file(INSTALL "${dll}" DESTINATION "${CMAKE_INSTALL_PREFIX}")
+  # Debian's MinGW runtime and our GMP and MPFR carry debugging information: 24 MB of the C++
+  # runtime's 25. Stripped when the install is (CPack's packages are).
+  if(CMAKE_INSTALL_DO_STRIP)
+    get_filename_component(name "${dll}" NAME)
+    execute_process(COMMAND "${GAUSS_STRIP}" --strip-unneeded "${CMAKE_INSTALL_PREFIX}/${name}"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()
 endforeach()
