@@ -1,18 +1,53 @@
 #include "controls/fonts.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace controls {
 
+namespace {
+
+// A program folder may carry the window fonts in fonts/ beside the executable: Windows has no
+// Liberation Sans, so the Windows program brings its own. They are loaded once, as application
+// fonts of this process, and their families come first: the captions are laid out for their
+// metrics, and the bitmap sans serif Windows has under the designed name lacks Cyrillic on most
+// systems. On Linux the folder does not exist and the system's fonts serve.
+const QStringList& programFontFamilies() {
+  static const QStringList families = [] {
+    QStringList found;
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    for (const QString& name :
+         folder.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name)) {
+      const int id = QFontDatabase::addApplicationFont(folder.filePath(name));
+      for (const QString& family : QFontDatabase::applicationFontFamilies(id))
+        if (!found.contains(family)) found.append(family);
+    }
+    return found;
+  }();
+  return families;
+}
+
+}  // namespace
+
 QFont uiFont(int pixelHeight, bool bold) {
-  QFont font;
   // The designed family first; where it is missing, Liberation Sans has the metrics of the
   // Windows sans serif and DejaVu Sans is on every Debian desktop.
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                    QStringLiteral("DejaVu Sans")});
+  QStringList families = programFontFamilies();
+  for (const QString& family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                                QStringLiteral("DejaVu Sans")})
+    if (!families.contains(family)) families.append(family);
+  QFont font;
+  font.setFamilies(families);
   font.setStyleHint(QFont::SansSerif);
   // The character height in pixels: the em size, without the line's leading.
   font.setPixelSize(pixelHeight);
+  // Glyphs fitted to the pixel grid in height only, so that they keep the advance widths of the
+  // font's design: every caption and every wrapped line of the log is as wide on every system.
+  // Debian's font configuration asks for this already; full hinting (what Windows' renderers do
+  // unless asked) rounds each advance to whole pixels and makes lines wider or narrower.
+  font.setHintingPreference(QFont::PreferVerticalHinting);
   font.setBold(bold);
   return font;
 }

@@ -9,15 +9,14 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <gmpxx.h>
-#include <locale.h>
 
 #include <array>
 #include <bit>
-#include <cerrno>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "fuzz_support.h"
@@ -71,11 +70,9 @@ bool SameDouble(double a, double b) {
 
 // The C library's correctly rounded reading, in the "C" locale, of text in its own notation.
 long double LibraryRead(const std::string& text) {
-  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
-  char* end = nullptr;
-  const long double value = strtold_l(text.c_str(), &end, c_locale);
-  FUZZ_CHECK(*end == '\0');
-  return value;
+  const std::optional<long double> value = x87::LibraryRead(text);
+  FUZZ_CHECK(value.has_value());
+  return *value;
 }
 
 // A finite value in the stored layout, drawn near the places where rounding is decided: the
@@ -162,16 +159,6 @@ mpz_class DrawInteger(FuzzedDataProvider& in) {
   if (in.ConsumeBool()) value <<= in.ConsumeIntegralInRange<unsigned>(0, 16400);
   if (in.ConsumeBool()) value = -value;
   return value;
-}
-
-// The C library's hexadecimal notation of an integer: short however far it is shifted.
-std::string HexText(const mpz_class& value) {
-  const mp_bitcnt_t zeros = sgn(value) == 0 ? 0 : mpz_scan1(value.get_mpz_t(), 0);
-  mpz_class odd;
-  mpz_tdiv_q_2exp(odd.get_mpz_t(), value.get_mpz_t(), zeros);
-  std::string text = odd.get_str(16);
-  if (text.starts_with('-')) return "-0x" + text.substr(1) + "p" + std::to_string(zeros);
-  return "0x" + text + "p" + std::to_string(zeros);
 }
 
 struct Register {
@@ -265,7 +252,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       case 9: {  // integers of any size
         const mpz_class value = DrawInteger(in);
-        const long double expected = LibraryRead(HexText(value));
+        // Its decimal digits, however many: the library rounds them once, as any notation.
+        const long double expected = LibraryRead(value.get_str());
         Extended result;
         const std::string error = fuzz::ErrorOf([&] { result = numbers::ToExtended(value); });
         if (std::isinf(expected)) {

@@ -1,8 +1,6 @@
 // Decimal reading of arbitrary text: the syntax, the error naming the whole text, and the value
-// against the C library's correctly rounded strtold_l in the "C" locale (an oracle only, where
+// against the C library's correctly rounded reading in the "C" locale (an oracle only, where
 // long double is the hardware's 80-bit format).
-
-#include <locale.h>
 
 #include <cmath>
 #include <cstdint>
@@ -64,7 +62,6 @@ std::optional<std::string> OracleText(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
   const std::string_view text = fuzz::AsText(data, size);
   const std::string not_float =
       fuzz::Shown("'" + std::string(text) + "' is not a valid floating point value");
@@ -76,9 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 #if GAUSS_X87_REFERENCE
-  char* end = nullptr;
-  const long double expected = strtold_l(oracle->c_str(), &end, c_locale);
-  FUZZ_CHECK(*end == '\0');
+  const std::optional<long double> read = x87::LibraryRead(*oracle);
+  FUZZ_CHECK(read.has_value());
+  const long double expected = *read;
   if (std::isinf(expected)) {
     FUZZ_CHECK(error == not_float);  // beyond the extended range
   } else {
@@ -88,7 +85,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #else
   // Without the hardware format there is no oracle for the value; the syntax is still checked.
   FUZZ_CHECK(error.empty() || error == not_float);
-  (void)c_locale;
 #endif
   return 0;
 }

@@ -10,8 +10,14 @@
 #define GAUSS_X87_REFERENCE 1
 
 #include <cfenv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <locale>
+#include <optional>
+#include <sstream>
+#include <string>
 
 #include "numbers/extended.h"
 
@@ -61,6 +67,24 @@ long double Operate(Op op, long double a, long double b, int& flags) {
   }
   flags = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
   return result;
+}
+
+// The C library's correctly rounded reading of a text in its own notation (a point, an optional
+// E exponent), an oracle only: the numbers library converts nothing this way. The stream is
+// given the classic "C" locale, so the process locale cannot reach it, with any C library.
+// Infinity for a value beyond the format's range; nothing for a text not read to its end.
+inline std::optional<long double> LibraryRead(const std::string& text) {
+  std::istringstream in(text);
+  in.imbue(std::locale::classic());
+  long double value = 0;
+  in >> value;
+  // A value beyond the range fails the read and arrives as the largest finite value.
+  const bool overflow =
+      in.fail() && std::fabs(value) == std::numeric_limits<long double>::max();
+  if (in.fail() && !overflow) return std::nullopt;
+  in.clear();
+  if (in.peek() != std::char_traits<char>::eof()) return std::nullopt;
+  return overflow ? std::copysign(std::numeric_limits<long double>::infinity(), value) : value;
 }
 
 }  // namespace x87

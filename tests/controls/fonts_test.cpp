@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPushButton>
@@ -19,6 +20,19 @@ TEST(UiFont, MatchesTheDesignedFamilyOrItsMetricAlike) {
   const QFontInfo info(controls::uiFont(13));
   EXPECT_TRUE(info.family() == "MS Sans Serif" || info.family() == "Liberation Sans")
       << info.family().toStdString();
+}
+
+// The Windows program carries Liberation Sans in fonts/ beside it (the Windows test programs
+// have the same folder), where the system has a bitmap font of the designed name without
+// Cyrillic: the carried font must win, in both weights.
+TEST(UiFont, PrefersTheFontsInTheProgramFolder) {
+  if (!QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts")).exists())
+    GTEST_SKIP() << "no fonts folder beside this program: the system's fonts serve";
+  for (bool bold : {false, true}) {
+    const QFontInfo info(controls::uiFont(13, bold));
+    EXPECT_EQ(info.family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(info.bold(), bold);
+  }
 }
 
 TEST(UiFont, HasTheCharacterHeightInPixelsAndTheWeight) {

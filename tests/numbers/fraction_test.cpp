@@ -214,14 +214,14 @@ TEST(FractionOperations, AgreeWithSixtyFourBitArithmetic) {
       continue;
     }
     if (fits) {
-      ASSERT_EQ(numbers::FractionToStr(num, den), numbers::FractionToStr(Integer(n), Integer(d)));
-      ASSERT_EQ(num, Integer(n));
-      ASSERT_EQ(den, Integer(d));
+      ASSERT_EQ(numbers::FractionToStr(num, den), numbers::FractionToStr(I(n), I(d)));
+      ASSERT_EQ(num, I(n));
+      ASSERT_EQ(den, I(d));
       ++compared;
     }
     if (qa == 0 || qb == 0) continue;  // "x / (y/0)" is (0, 1), as in 64 bits; no rational value
-    const mpq_class qa_value = Q(Integer(pa), Integer(qa));
-    const mpq_class qb_value = Q(Integer(pb), Integer(qb));
+    const mpq_class qa_value = Q(I(pa), I(qa));
+    const mpq_class qb_value = Q(I(pb), I(qb));
     mpq_class exact;
     switch (op) {
       case Op::kMul: exact = qa_value * qb_value; break;

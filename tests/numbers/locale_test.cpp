@@ -10,6 +10,7 @@
 #include <locale>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "numbers/decimal.h"
@@ -75,6 +76,16 @@ std::vector<std::string> Conversions() {
   return out;
 }
 
+// A point-separator locale and two comma-separator locales, by the names the C library knows.
+#ifdef _WIN32
+// Windows' C library names its locales by language, country and code page.
+const std::vector<std::pair<std::string, std::string>> kLocales = {
+    {"English_United States.1252", "."}, {"German_Germany.1252", ","}, {"Russian_Russia.1251", ","}};
+#else
+const std::vector<std::pair<std::string, std::string>> kLocales = {
+    {"en_US.UTF-8", "."}, {"de_DE.UTF-8", ","}, {"ru_RU.UTF-8", ","}};
+#endif
+
 // Switches the C and C++ global locales; fails (not skips) when the locale does not exist.
 ::testing::AssertionResult UseLocale(const std::string& name,
                                      const std::string& expected_separator) {
@@ -83,12 +94,16 @@ std::vector<std::string> Conversions() {
            << "setlocale(LC_ALL, \"" << name
            << "\") failed: the locale is not installed (scripts/install-deps)";
   }
+#ifndef _WIN32
+  // MinGW's C++ library has no locale but "C" and throws for any other name; there the C
+  // library's locale is the one that could reach a conversion.
   try {
     std::locale::global(std::locale(name));
   } catch (const std::runtime_error& error) {
     return ::testing::AssertionFailure()
            << "std::locale(\"" << name << "\") failed: " << error.what();
   }
+#endif
   const std::string separator = std::localeconv()->decimal_point;
   if (separator != expected_separator) {
     return ::testing::AssertionFailure() << name << " has decimal separator '" << separator
@@ -109,8 +124,7 @@ TEST_F(LocaleTest, ResultsDoNotDependOnTheLocale) {
   ASSERT_TRUE(UseLocale("C", "."));
   const std::vector<std::string> reference = Conversions();
   ASSERT_EQ(reference.size(), 18u + 15u * 8u + 14u + 4u + 2u);
-  for (const auto& [name, separator] : std::vector<std::pair<std::string, std::string>>{
-           {"en_US.UTF-8", "."}, {"de_DE.UTF-8", ","}, {"ru_RU.UTF-8", ","}}) {
+  for (const auto& [name, separator] : kLocales) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(UseLocale(name, separator));
     EXPECT_EQ(Conversions(), reference);

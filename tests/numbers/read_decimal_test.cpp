@@ -4,12 +4,9 @@
 
 #include <gmpxx.h>
 
-#include <locale.h>
-#include <cerrno>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -198,12 +195,9 @@ TEST(ReadDecimal, RoundsToNearestTiesToEven) {
 
 #if GAUSS_X87_REFERENCE
 // The exact decimal value rounded once: compared with the C library's correctly rounded
-// strtold_l, given the "C" locale explicitly so that the process locale cannot reach it (a test
-// oracle only; the library converts nothing this way), on random texts
+// reading (x87::LibraryRead, in the "C" locale whatever the process locale), on random texts
 // of every shape, inside and outside the fast path.
 TEST(ReadDecimal, MatchesCorrectlyRoundedOracle) {
-  locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
-  ASSERT_NE(c_locale, nullptr);
   std::mt19937_64 random(20240601);
   auto pick = [&](int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random);
@@ -232,10 +226,9 @@ TEST(ReadDecimal, MatchesCorrectlyRoundedOracle) {
     for (char& c : oracle_text) {
       if (c == ',') c = '.';
     }
-    errno = 0;
-    char* end = nullptr;
-    const long double expected = strtold_l(oracle_text.c_str(), &end, c_locale);
-    ASSERT_EQ(*end, '\0') << oracle_text;
+    const std::optional<long double> read = x87::LibraryRead(oracle_text);
+    ASSERT_TRUE(read.has_value()) << oracle_text;
+    const long double expected = *read;
     SCOPED_TRACE("text '" + text + "'");
     if (std::isinf(expected)) {
       EXPECT_EQ(ErrorOf([&] { ReadDecimal(text); }), NotFloat(text));
@@ -246,7 +239,6 @@ TEST(ReadDecimal, MatchesCorrectlyRoundedOracle) {
       ++checked;
     }
   }
-  freelocale(c_locale);
   EXPECT_GT(checked, 30000);
 }
 #endif  // GAUSS_X87_REFERENCE
