@@ -290,6 +290,20 @@ def spoken_since(mark):
     return utterances()[mark:]
 
 
+def speech_settled(quiet=1.0, timeout=15.0):
+    """Waits until Orca has said nothing new for quiet seconds: the echo of keys typed before
+    may still be on its way, and must not be taken for what the next key makes it say."""
+    end = time.monotonic() + timeout
+    count, since = len(utterances()), time.monotonic()
+    while time.monotonic() < end:
+        pump(0.1)
+        now = len(utterances())
+        if now != count:
+            count, since = now, time.monotonic()
+        elif time.monotonic() - since >= quiet:
+            return
+
+
 # ---------------------------------------------------------------------------------------------
 # The checks
 
@@ -346,9 +360,10 @@ def input_grid():
     editor = ("text", "строка 1, столбец 1")
     check(wait_until(lambda: any(e[2:4] == editor for e in focus_events_since(mark_events)), 5),
           "no focus event for a cell editor named «строка 1, столбец 1»")
+    speech_settled()
     mark_speech = len(utterances())
     key("Return")
-    check(said_since(mark_speech, "строка 1, столбец 1", "35,8"),
+    check(said_since(mark_speech, "строка 1, столбец 1", "35,8", timeout=15.0),
           "committing a cell: not spoken: %r" % spoken_since(mark_speech))
     cell = grid.queryTable().getAccessibleAt(0, 0)
     check(cell.name == "35,8", "the committed cell reads %r" % cell.name)
