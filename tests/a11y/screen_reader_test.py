@@ -275,8 +275,10 @@ def focus_on(role, name, presses=16):
     return check(focused() == (role, name), "Tab never reached %s «%s»" % (role, name))
 
 
-def said_since(mark, *texts, timeout=8.0):
-    """Whether every text was spoken, whitespace aside, after the utterance number mark."""
+def said_since(mark, *texts, timeout=20.0):
+    """Whether every text was spoken, whitespace aside, after the utterance number mark. Orca
+    answers within a second on an idle machine; on a loaded one its speech was seen to lag
+    by more than ten, so a miss is declared only after a generous wait."""
     wanted = [words(t) for t in texts]
 
     def all_said():
@@ -363,7 +365,7 @@ def input_grid():
     speech_settled()
     mark_speech = len(utterances())
     key("Return")
-    check(said_since(mark_speech, "строка 1, столбец 1", "35,8", timeout=15.0),
+    check(said_since(mark_speech, "строка 1, столбец 1", "35,8"),
           "committing a cell: not spoken: %r" % spoken_since(mark_speech))
     cell = grid.queryTable().getAccessibleAt(0, 0)
     check(cell.name == "35,8", "the committed cell reads %r" % cell.name)
@@ -406,7 +408,7 @@ def whole_solution():
         before = now
         lines = [line for line in new.split("\n") if line.strip()]
         check(lines and lines[0] == "= %d =" % press, "press %d: log gained %r" % (press, lines[:1]))
-        spoken = said_since(mark_speech, *lines, timeout=10)
+        spoken = said_since(mark_speech, *lines, timeout=30)
         check(spoken, "press %d: step not spoken whole; said %r" % (press, spoken_since(mark_speech)))
         expected_focus = ("push button", NEXT) if press < 16 else ("text", LOG)
         pump(0.3)
