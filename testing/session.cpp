@@ -62,12 +62,7 @@ BoardView Session::view() const {
   for (int k = 1; k <= 3; ++k) v.labels[static_cast<std::size_t>(k - 1)] = board.label(k);
   v.nextEnabled = board.nextEnabled;
   v.log = board.log;
-  const solver::SolverState& state = solver.state();
-  v.stepNo = state.StepNo;
-  v.state = static_cast<std::int32_t>(state.State);
-  v.curCol = state.CurCol;
-  v.pivotRow = state.PivotRow;
-  v.coef = state.Coef;
+  v.setSolverState(solver.state());
   return v;
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "solver/state.h"
+
 namespace testkit {
 
 // What one click left behind.
@@ -28,6 +30,15 @@ struct BoardView {
   std::int32_t curCol = 0;
   int pivotRow = 0;
   std::array<std::string, 10> coef;
+
+  // Takes the solver's own variables; the window and the in-memory board show them alike.
+  void setSolverState(const solver::SolverState& state) {
+    stepNo = state.StepNo;
+    this->state = static_cast<std::int32_t>(state.State);
+    curCol = state.CurCol;
+    pivotRow = state.PivotRow;
+    coef = state.Coef;
+  }
 };
 
 class Transcript {

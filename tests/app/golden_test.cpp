@@ -35,12 +35,7 @@ class GoldenWindowTest : public WindowTest,
       if (labels[k]->isVisible()) v.labels[k] = labels[k]->caption().toStdString();
     v.nextEnabled = f.Button1->isEnabled();
     for (const QString& line : log()) v.log.push_back(line.toStdString());
-    const auto& state = f.solverState();
-    v.stepNo = state.StepNo;
-    v.state = static_cast<std::int32_t>(state.State);
-    v.curCol = state.CurCol;
-    v.pivotRow = state.PivotRow;
-    v.coef = state.Coef;
+    v.setSolverState(f.solverState());
     return v;
   }
 };
