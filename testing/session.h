@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "solver/solver.h"
-#include "testing/memory_board.h"
+#include "solver/memory_board.h"
 #include "testing/scenarios.h"
 #include "testing/transcript.h"
 
@@ -35,7 +35,7 @@ class Session {
 
   BoardView view() const;
 
-  MemoryBoard board;
+  solver::MemoryBoard board;
   solver::Solver solver{board};
   // Every failure so far, as the error box shows it: the message, and a full stop when its last
   // character sorts after ".".

@@ -1,9 +1,9 @@
-#include "testing/memory_board.h"
+#include "solver/memory_board.h"
 
 #include <stdexcept>
 #include <string_view>
 
-namespace testkit {
+namespace solver {
 
 namespace {
 
@@ -52,4 +52,4 @@ std::vector<std::string> MemoryBoard::row(int r) const {
   return texts;
 }
 
-}  // namespace testkit
+}  // namespace solver

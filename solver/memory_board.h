@@ -1,7 +1,9 @@
 #pragma once
 
 // The solver's board in plain memory: the working grid, the typed input, n, the mode, the log,
-// the labels and Next, with no window. For tests and benchmarks of the solver alone.
+// the labels and Next, with no window: for the solver alone (tests, benchmarks) and for what runs
+// a solution on the side of the window's (a variant checked before it is handed out, a step worked
+// out before the student answers).
 
 #include <array>
 #include <optional>
@@ -10,9 +12,9 @@
 
 #include "solver/board.h"
 
-namespace testkit {
+namespace solver {
 
-class MemoryBoard : public solver::Board {
+class MemoryBoard : public Board {
  public:
   static constexpr int kMaxCols = 11;
   static constexpr int kMaxRows = 10;
@@ -25,7 +27,7 @@ class MemoryBoard : public solver::Board {
   // What the solver wrote.
   int colCount = 5;
   int rowCount = 4;
-  solver::GridRect selection;
+  GridRect selection;
   std::vector<std::string> log;         // line by line
   std::array<std::string, 3> captions;  // of the labels beside rows 1, 2 and 3
   std::array<bool, 3> labelVisible{};
@@ -38,7 +40,7 @@ class MemoryBoard : public solver::Board {
   void setCell(int col, int row, const std::string& text) override;
   void setColCount(int count) override { colCount = count; }
   void setRowCount(int count) override { rowCount = count; }
-  void setSelection(const solver::GridRect& rect) override { selection = rect; }
+  void setSelection(const GridRect& rect) override { selection = rect; }
   int varCount() const override { return n; }
   bool approximate() const override { return isApproximate; }
   void addLine(const std::string& line) override;
@@ -53,4 +55,4 @@ class MemoryBoard : public solver::Board {
   std::vector<std::string> row(int r) const;
 };
 
-}  // namespace testkit
+}  // namespace solver
