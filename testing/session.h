@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "solver/solver.h"
 #include "solver/memory_board.h"
+#include "solver/solver.h"
 #include "testing/scenarios.h"
 #include "testing/transcript.h"
 
