@@ -52,6 +52,10 @@ class Solver : private SolverState {
 
   void SetDigits(std::uint8_t digits) { Digits = digits; }
 
+  // Takes over every variable of another moment of a solution: a step back, or a step worked out
+  // on a copy of the board before it is shown.
+  void Restore(const SolverState& state) { static_cast<SolverState&>(*this) = state; }
+
   const SolverState& state() const { return *this; }
 
  private:
