@@ -99,6 +99,12 @@ void TForm1::createControls() {
   Button2->setGeometry(376, 120, 75, 25);
   Button2->onClick = [this] { Button2Click(Button2); };
 
+  // The input group's own popup: what fills or keeps the typed system. Its items lock with the
+  // input.
+  PopupMenu2 = new controls::PopupMenu(GroupBox1);
+  GroupBox1->setPopupMenu(PopupMenu2);
+  PopupMenu2->setAccessibleName(GroupBox1->title());
+
   GroupBox2 = new controls::GroupBox(QStringLiteral("Текущий результат действий"), this);
   GroupBox2->setGeometry(8, 168, 505, 161);
 

@@ -138,10 +138,18 @@ Edit::Edit(const QString& text, QWidget* parent) : QLineEdit(text, parent) { set
 
 PopupMenu::PopupMenu(QWidget* parent) : QMenu(parent) {}
 
-QAction* PopupMenu::addItem(const QString& caption, Handler onClick) {
+QAction* PopupMenu::addItem(const QString& caption, Handler onClick, const QKeySequence& key) {
   QAction* action = addAction(caption);
   connect(action, &QAction::triggered, this,
           [onClick = std::move(onClick)] { runHandler(onClick); });
+  if (!key.isEmpty()) {
+    action->setShortcut(key);
+    // A menu's shortcuts work only while it is open; the window carries the item too, so that
+    // the key works from every control of the window. A control that uses the key for its own
+    // editing (the cell editor, the log) still gets it first.
+    action->setShortcutContext(Qt::WindowShortcut);
+    if (QWidget* owner = parentWidget()) owner->window()->addAction(action);
+  }
   return action;
 }
 

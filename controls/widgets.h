@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -78,7 +79,9 @@ class PopupMenu : public QMenu {
   Q_OBJECT
  public:
   explicit PopupMenu(QWidget* parent);
-  QAction* addItem(const QString& caption, Handler onClick);
+  // An item; with a key, the key runs it from anywhere in the menu's window, and a greyed item's
+  // key does nothing.
+  QAction* addItem(const QString& caption, Handler onClick, const QKeySequence& key = {});
 };
 
 // A right click anywhere inside the box, over disabled children too, opens its popup menu. For
