@@ -207,9 +207,10 @@ bool GroupBox::openMenuByKeyboard() {
 }
 
 // A right click on a child that does not use it itself comes here: Qt passes a context-menu
-// event up from a disabled widget (the working grid and its viewport) and from a label.
+// event up from a disabled widget (the working grid and its viewport) and from a label. A menu
+// asked for by a key goes on to the window, which opens the one menu the keyboard knows.
 void GroupBox::contextMenuEvent(QContextMenuEvent* event) {
-  if (!menu_) {
+  if (!menu_ || event->reason() == QContextMenuEvent::Keyboard) {
     event->ignore();
     return;
   }

@@ -44,6 +44,7 @@ class AccessibilityTest : public WindowTest {
         {"UpDown2", f.UpDown2, "Число знаков после запятой", QAccessible::SpinBox},
         {"Button3", f.Button3, "Отмена", QAccessible::Button},
         {"Button2", f.Button2, "Начать", QAccessible::Button},
+        {"PopupMenu2", f.PopupMenu2, input, QAccessible::PopupMenu},
         {"GroupBox2", f.GroupBox2, result, QAccessible::Grouping},
         {"Label3", f.Label3, "Коэффициенты строк", QAccessible::StaticText},
         {"Label7", f.Label7, "-11/6", QAccessible::StaticText, "коэффициент 2-й строки"},
