@@ -1,0 +1,169 @@
+#include "app/variant_dialog.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "app/Unit1.h"
+#include "controls/announcement.h"
+#include "controls/fonts.h"
+
+namespace {
+
+// Sized by its layout: the captions fit at every scale factor and with every font the system
+// matches.
+QVBoxLayout* column(QWidget* parent) {
+  auto* layout = new QVBoxLayout(parent);
+  layout->setContentsMargins(8, 8, 8, 8);
+  layout->setSpacing(4);
+  return layout;
+}
+
+// Keeps the item's enabled state with the input grid's: the grid is the input, and Start and
+// Cancel lock and unlock it.
+class LockFollower : public QObject {
+ public:
+  LockFollower(QWidget* input, QAction* item) : QObject(item), input_(input), item_(item) {
+    input->installEventFilter(this);
+    item->setEnabled(input->isEnabled());
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == input_ && event->type() == QEvent::EnabledChange)
+      item_->setEnabled(input_->isEnabled());
+    return false;
+  }
+
+ private:
+  QWidget* input_;
+  QAction* item_;
+};
+
+// Tells a screen reader once the keyboard is back in the window: told while the closing dialog
+// still has it, the news would go out from the hidden dialog and never be heard.
+void announceIn(QWidget& window, const QString& text) {
+  const auto inWindow = [&window](QWidget* focus) { return focus && focus->window() == &window; };
+  if (inWindow(QApplication::focusWidget())) {
+    controls::announce(text);
+    return;
+  }
+  auto connection = std::make_shared<QMetaObject::Connection>();
+  *connection = QObject::connect(qApp, &QApplication::focusChanged, &window,
+                                 [inWindow, text, connection](QWidget*, QWidget* now) {
+                                   if (!inWindow(now)) return;
+                                   QObject::disconnect(*connection);
+                                   controls::announce(text);
+                                 });
+}
+
+}  // namespace
+
+TVariantDialog::TVariantDialog(QWidget* parent) : controls::Dialog(parent) {
+  setCaption(QStringLiteral("Новая система"));
+  setColor(QColor(192, 220, 192));
+  setFormFont(controls::uiFont(13));
+
+  QVBoxLayout* layout = column(this);
+  layout->setContentsMargins(12, 12, 12, 12);
+  layout->setSpacing(8);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  auto* numberRow = new QHBoxLayout;
+  NumberLabel = new QLabel(QStringLiteral("Номер варианта (от 1 до 99999):"), this);
+  NumberEdit = new QSpinBox(this);
+  NumberEdit->setRange(solver::kFirstVariant, solver::kLastVariant);
+  NumberEdit->setValue(1);
+  NumberEdit->setAccessibleName(QStringLiteral("Номер варианта"));
+  NumberEdit->setAccessibleDescription(QStringLiteral("от 1 до 99999"));
+  NumberLabel->setBuddy(NumberEdit);
+  numberRow->addWidget(NumberLabel);
+  numberRow->addWidget(NumberEdit);
+  layout->addLayout(numberRow);
+
+  AnswersBox = new QGroupBox(QStringLiteral("Ответы системы"), this);
+  WholeButton = new QRadioButton(QStringLiteral("целые числа"), AnswersBox);
+  FractionsButton =
+      new QRadioButton(QStringLiteral("простые дроби (знаменатель 2, 4 или 5)"), AnswersBox);
+  WholeButton->setChecked(true);
+  QVBoxLayout* answers = column(AnswersBox);
+  answers->addWidget(WholeButton);
+  answers->addWidget(FractionsButton);
+  layout->addWidget(AnswersBox);
+
+  ExchangeBox = new QGroupBox(QStringLiteral("Главный элемент 1-го столбца"), this);
+  ExchangeButton =
+      new QRadioButton(QStringLiteral("не в 1-й строке: строки меняются местами"), ExchangeBox);
+  NoExchangeButton =
+      new QRadioButton(QStringLiteral("в 1-й строке: строки не меняются"), ExchangeBox);
+  ExchangeButton->setChecked(true);
+  QVBoxLayout* exchange = column(ExchangeBox);
+  exchange->addWidget(ExchangeButton);
+  exchange->addWidget(NoExchangeButton);
+  layout->addWidget(ExchangeBox);
+
+  SizeLabel = new QLabel(this);
+  layout->addWidget(SizeLabel);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  OKBtn = new controls::Button(QStringLiteral("OK"), this);
+  OKBtn->setDefault(true);
+  OKBtn->setMinimumWidth(75);
+  OKBtn->onClick = [this] { accept(); };
+  CancelBtn = new controls::Button(QStringLiteral("Отмена"), this);
+  CancelBtn->setMinimumWidth(75);
+  CancelBtn->onClick = [this] { reject(); };
+  buttons->addWidget(OKBtn);
+  buttons->addWidget(CancelBtn);
+  layout->addLayout(buttons);
+
+  setTabOrder(NumberEdit, WholeButton);
+  setTabOrder(WholeButton, FractionsButton);
+  setTabOrder(FractionsButton, ExchangeButton);
+  setTabOrder(ExchangeButton, NoExchangeButton);
+  setTabOrder(NoExchangeButton, OKBtn);
+  setTabOrder(OKBtn, CancelBtn);
+}
+
+std::optional<solver::VariantChoice> TVariantDialog::ask(int n) {
+  SizeLabel->setText(QStringLiteral("Число переменных: %1 (задаётся в главном окне).").arg(n));
+  // The number is what the user came to type: the keyboard starts there, over the old one.
+  onActivate = [this] {
+    NumberEdit->setFocus();
+    NumberEdit->selectAll();
+  };
+  if (showModal() != QDialog::Accepted) return std::nullopt;
+  return solver::VariantChoice{NumberEdit->value(), n, FractionsButton->isChecked(),
+                               ExchangeButton->isChecked()};
+}
+
+QAction* addNewSystemItem(TForm1& form) {
+  QAction* item = form.PopupMenu2->addItem(
+      QStringLiteral("Новая система…"),
+      [&form] {
+        // Made when first asked for, so that the window appears without waiting for it; kept,
+        // with the last number and choices, for the next time.
+        auto* dialog = form.findChild<TVariantDialog*>();
+        if (!dialog) dialog = new TVariantDialog(&form);
+        const std::optional<solver::VariantChoice> choice = dialog->ask(form.UpDown1->position());
+        if (!choice) return;
+        const solver::Variant variant = solver::MakeVariant(*choice);
+        // An editor still open would put its old text back over the new cell when it closes.
+        form.StringGrid1->commitEdit();
+        for (int r = 0; r < choice->n; ++r)
+          for (int c = 0; c <= choice->n; ++c)
+            form.StringGrid1->setCell(
+                c, r,
+                QString::fromStdString(
+                    variant.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+        announceIn(form, QStringLiteral("Вариант %1: система из %2 уравнений")
+                             .arg(choice->number)
+                             .arg(choice->n));
+      },
+      QKeySequence(Qt::CTRL | Qt::Key_N));
+  new LockFollower(form.StringGrid1, item);
+  return item;
+}
