@@ -2,7 +2,6 @@
 
 #include <QRegularExpression>
 
-#include "controls/announcement.h"
 #include "controls/fonts.h"
 
 namespace {
@@ -72,9 +71,9 @@ QuestionDialog::QuestionDialog(QWidget* parent) : controls::Dialog(parent) {
 void QuestionDialog::ask(const QString& question, Check check) {
   check_ = std::move(check);
   QuestionText->setPlainText(keepingCellNamesWhole(question));
-  // Read whole by a screen reader: with the dialog as it opens, and with the field it opens in.
+  // Read whole by a screen reader as the dialog opens, before the field it opens in. (Given to
+  // the field as well, it was read twice.)
   setAccessibleDescription(question);
-  AnswerEdit->setAccessibleDescription(question);
   AnswerEdit->clear();
   AnswerEdit->setReadOnly(false);
   VerdictText->clear();
@@ -100,9 +99,10 @@ void QuestionDialog::answer() {
   AnswerBtn->setDefault(false);
   AnswerBtn->hide();
   SkipBtn->hide();
+  // The verdict is read with the button the keyboard moves to. (Sent as a notification too, it
+  // was read twice, and the whole dialog again between.)
   NextBtn->setAccessibleDescription(*verdict);
   NextBtn->show();
   NextBtn->setDefault(true);
   NextBtn->setFocus();
-  controls::announce(*verdict);
 }

@@ -11,8 +11,8 @@
 // The self-check question: the question, a field for the answer, and then, in the same dialog,
 // the verdict. It opens with the keyboard in the answer field; Enter answers. Escape, the close
 // box, «Пропустить» or an empty answer skip the question. After an answer the verdict shows
-// below it, a screen reader hears it, and the keyboard waits on «Далее», where Enter closes the
-// dialog.
+// below it and the keyboard waits on «Далее», which a screen reader reads with the verdict;
+// Enter there closes the dialog.
 class QuestionDialog : public controls::Dialog {
   Q_OBJECT
  public:

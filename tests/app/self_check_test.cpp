@@ -400,7 +400,12 @@ TEST_F(SelfCheckTest, TheDialogFitsItsTexts) {
     EXPECT_TRUE(d.AnswerBtn->isDefault());
     EXPECT_FALSE(d.VerdictText->isVisible());
     EXPECT_EQ(d.AnswerEdit->accessibleName(), "Ваш ответ");
-    EXPECT_EQ(d.AnswerEdit->accessibleDescription(), a.question);
+    // What a screen reader gets as the dialog opens: its caption and the question.
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&d);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::Dialog);
+    EXPECT_EQ(read->text(QAccessible::Name), "Проверь себя");
+    EXPECT_EQ(read->text(QAccessible::Description), a.question);
     for (QWidget* w : {static_cast<QWidget*>(d.AnswerLabel), static_cast<QWidget*>(d.AnswerBtn),
                        static_cast<QWidget*>(d.SkipBtn)})
       EXPECT_LE(w->sizeHint().width(), w->width()) << w->metaObject()->className();
