@@ -94,11 +94,16 @@ TEST_F(AccessibilityTest, EveryControlOfBothWindowsIsNamedAndHasItsRole) {
     EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty()) << widget->metaObject()->className();
   }
 
-  // The popup's one item is an action, not a widget: the menu announces it by its caption.
+  // The popup's items are actions, not widgets: the menu announces each by its caption,
+  // «Увеличить» first and the checkable «Проверь себя» last.
   QAccessibleInterface* menu = accessible(form().PopupMenu1);
-  ASSERT_EQ(menu->childCount(), 1);
+  ASSERT_GE(menu->childCount(), 2);
   EXPECT_EQ(menu->child(0)->text(QAccessible::Name), "Увеличить");
   EXPECT_EQ(menu->child(0)->role(), QAccessible::MenuItem);
+  QAccessibleInterface* last = menu->child(menu->childCount() - 1);
+  EXPECT_EQ(last->text(QAccessible::Name), "Проверь себя");
+  EXPECT_EQ(last->role(), QAccessible::MenuItem);
+  EXPECT_TRUE(last->state().checkable);
 }
 
 // A value a screen reader sets on the spin runs the window's handler as a click would: the field
