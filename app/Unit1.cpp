@@ -3,6 +3,7 @@
 #include <QColor>
 
 #include "app/Unit3.h"
+#include "app/self_check.h"
 #include "app/variant_dialog.h"
 #include "controls/fonts.h"
 #include "controls/handler.h"
@@ -35,6 +36,7 @@ TForm1::TForm1(QWidget* parent) : controls::Form(parent) {
   setColor(kWindowGreen);
   setFormFont(controls::uiFont(13));
   createControls();
+  selfCheck = new SelfCheck(*PopupMenu1, *Memo1, *this);
   controls::runHandler([this] { FormCreate(this); });
 }
 
@@ -251,6 +253,7 @@ void TForm1::Button2Click(QObject* Sender) {
   Edit2->setEnabled(false);
   UpDown2->setEnabled(false);
   Button1->setEnabled(true);
+  selfCheck->solutionStarts();
   Button1Click(Sender);
 }
 
@@ -258,7 +261,11 @@ std::uint8_t TForm1::GetMax(std::uint8_t Col, std::uint8_t FirstRow) {
   return solver_.GetMax(Col, FirstRow);
 }
 
-void TForm1::Button1Click(QObject*) { solver_.Next(); }
+void TForm1::Button1Click(QObject*) {
+  SelfCheck::Click click(*selfCheck, *this, solver_.state());  // the click's question first
+  solver_.Next();
+  click.done(solver_.state());
+}
 
 void TForm1::StringGrid1KeyPress(QObject*, QChar& Key) {
   if (Key == QLatin1Char('.')) Key = QLatin1Char(',');

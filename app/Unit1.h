@@ -14,6 +14,7 @@
 #include "solver/solver.h"
 
 class TBigResult;
+class SelfCheck;
 
 // The main window: the input grid, the working grid the solver rewrites step by step, the
 // coefficient labels and the solution log. Start, Next and the division of the pivot row hand
@@ -53,6 +54,8 @@ class TForm1 : public controls::Form, private solver::Board {
 
   // Opened by N1Click; set by the start-up sequence.
   TBigResult* BigResult = nullptr;
+  // «Проверь себя», the last item of PopupMenu1, and the questions it asks.
+  SelfCheck* selfCheck = nullptr;
 
   void Button3Click(QObject* Sender);
   void UpDown1Click(QObject* Sender, controls::UpDown::Arrow Button);

@@ -284,8 +284,14 @@ std::string DecimalDigits(std::uint64_t value) {
 }  // namespace
 
 Extended ReadDecimal(std::string_view text) {
+  const std::optional<Extended> value = TryReadDecimal(text);
+  if (!value) throwNotFloat(text);
+  return *value;
+}
+
+std::optional<Extended> TryReadDecimal(std::string_view text) {
   const std::optional<DecimalSyntax> syntax = ScanDecimal(text);
-  if (!syntax) throwNotFloat(text);
+  if (!syntax) return std::nullopt;
   // The significant digits: no leading zeros, trailing zeros moved into the power of ten.
   std::string digits;
   digits.reserve(syntax->integer_digits.size() + syntax->fraction_digits.size());
@@ -299,7 +305,7 @@ Extended ReadDecimal(std::string_view text) {
     digits.resize(last + 1);
     digits.erase(0, digits.find_first_not_of('0'));
     const std::optional<Extended> value = ScaledValue(digits, power);
-    if (!value) throwNotFloat(text);  // beyond the extended range
+    if (!value) return std::nullopt;  // beyond the extended range
     magnitude = *value;
   }
   return syntax->negative ? -magnitude : magnitude;  // the sign last: -0 is negative zero

@@ -4,6 +4,7 @@
 // (numbers/extended.h), and rounded back to text by RoundToStr.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ namespace numbers {
 // blanks. The exact decimal value is rounded once to the nearest extended value, ties to even.
 // Throws "'%s' is not a valid floating point value" naming the whole text.
 Extended ReadDecimal(std::string_view text);
+
+// The same reading without the failure: empty for every text that ReadDecimal rejects. For what
+// is not an error of the program when it does not read, such as a student's typed answer.
+std::optional<Extended> TryReadDecimal(std::string_view text);
 
 // A value rounded for a cell: its decimal text, and the value of that text read as extended and
 // rounded to the nearest double.

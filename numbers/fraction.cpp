@@ -44,6 +44,12 @@ void ParseFraction(std::string_view text, Integer& num, Integer& den) {
   den = ReadInteger(text.substr(slash + 1));
 }
 
+bool IsFractionText(std::string_view text) {
+  const std::size_t slash = text.find('/');
+  if (slash == std::string_view::npos) return TryReadInteger(text).has_value();
+  return TryReadInteger(text.substr(0, slash)) && TryReadInteger(text.substr(slash + 1));
+}
+
 void ReduceFraction(Integer& num, Integer& den) {
   if (sgn(den) == 0) throwDivisionByZero();  // before any division: GMP would trap
   Integer n = num;

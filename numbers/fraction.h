@@ -7,6 +7,7 @@
 #include <gmpxx.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,10 @@ using Integer = mpz_class;
 // Integer text: blanks, optional sign, decimal digits or a hex number after "$", "x", "X", "0x"
 // or "0X"; nothing after the digits. Throws "'%s' is not a valid integer value".
 std::int64_t ReadInt64(std::string_view text);  // within -2^63 .. 2^63-1
-Integer ReadInteger(std::string_view text);      // any size
+Integer ReadInteger(std::string_view text);     // any size
+// The same readings without the failure: empty for every text that they reject.
+std::optional<std::int64_t> TryReadInt64(std::string_view text);
+std::optional<Integer> TryReadInteger(std::string_view text);
 
 // Plain decimal integer text, "-" before a negative number.
 std::string IntegerToStr(const Integer& value);
@@ -27,6 +31,8 @@ std::string IntegerToStr(const Integer& value);
 // Numerator before the first "/", denominator after it (1 when there is no slash). Integers of
 // any size; the numerator is stored before the denominator is read.
 void ParseFraction(std::string_view text, Integer& num, Integer& den);
+// Whether ParseFraction reads text rather than failing.
+bool IsFractionText(std::string_view text);
 
 // Partial reduction: a divisible pair becomes (quotient, 1), otherwise common factors 2, 3, 5 are
 // cancelled. "Division by zero" for a zero denominator.
@@ -44,6 +50,10 @@ std::string FractionToStr(const Integer& num, const Integer& den);
 
 // The fraction text of what the user typed into an input cell (64-bit range for typed parts).
 std::string DecimalToFraction(std::string_view text);
+
+// Whether DecimalToFraction converts text rather than failing, by the same rules: for what is
+// not an error of the program when it does not read, such as a student's typed answer.
+bool IsTypedFraction(std::string_view text);
 
 // The nearest extended value of an integer of any size, ties to even (exact within 64 bits);
 // "Floating point overflow" beyond the extended range.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "numbers/digits.h"
 #include "numbers/error.h"
@@ -41,15 +42,21 @@ std::optional<IntegerSyntax> ScanInteger(std::string_view text) {
 }  // namespace
 
 std::int64_t ReadInt64(std::string_view text) {
+  const std::optional<std::int64_t> value = TryReadInt64(text);
+  if (!value) throwNotInteger(text);
+  return *value;
+}
+
+std::optional<std::int64_t> TryReadInt64(std::string_view text) {
   const std::optional<IntegerSyntax> syntax = ScanInteger(text);
-  if (!syntax) throwNotInteger(text);
+  if (!syntax) return std::nullopt;
   // The magnitude, kept within 2^63 (the magnitude of the least value).
   constexpr std::uint64_t kMaxMagnitude = std::uint64_t{1} << 63;
   const std::uint64_t limit = syntax->negative ? kMaxMagnitude : kMaxMagnitude - 1;
   std::uint64_t magnitude = 0;
   for (char c : syntax->digits) {
     const auto digit = static_cast<std::uint64_t>(detail::DigitValue(c, syntax->base));
-    if (magnitude > (limit - digit) / syntax->base) throwNotInteger(text);
+    if (magnitude > (limit - digit) / syntax->base) return std::nullopt;
     magnitude = magnitude * syntax->base + digit;
   }
   // Two's complement negation in unsigned arithmetic: 2^63 becomes the least value.
@@ -58,8 +65,14 @@ std::int64_t ReadInt64(std::string_view text) {
 }
 
 Integer ReadInteger(std::string_view text) {
+  std::optional<Integer> value = TryReadInteger(text);
+  if (!value) throwNotInteger(text);
+  return std::move(*value);
+}
+
+std::optional<Integer> TryReadInteger(std::string_view text) {
   const std::optional<IntegerSyntax> syntax = ScanInteger(text);
-  if (!syntax) throwNotInteger(text);
+  if (!syntax) return std::nullopt;
   std::string_view digits = syntax->digits;
   const std::size_t first = digits.find_first_not_of('0');
   digits =

@@ -475,6 +475,51 @@ def enlarged_window():
           "Escape did not close the enlarged window")
 
 
+def self_check():
+    """Ctrl+T turns self-check on; Start then asks its question in a dialog that opens with the
+    keyboard in the answer field and is read out; an answer typed and Enter give the verdict,
+    spoken; Enter again closes the dialog and the step runs, spoken as always."""
+    focus_on("push button", "Отмена")
+    key("Return")
+    pump(0.5)
+    mark_speech = len(utterances())
+    key("ctrl+t")
+    check(said_since(mark_speech, "Проверь себя: включено"), "Ctrl+T: %r" % spoken_since(mark_speech))
+    focus_on("push button", "Начать")
+    speech_settled()
+    mark_speech = len(utterances())
+    key("Return")
+    if not check(wait_until(lambda: find(application(), "dialog", "Проверь себя") is not None, 10),
+                 "no question dialog after Start"):
+        return
+    check(said_since(mark_speech, "В 1-м столбце ищем главный", "В какой строке он находится?"),
+          "the question was not read: %r" % spoken_since(mark_speech))
+    check(wait_until(lambda: focused() == ("text", "Ваш ответ"), 5),
+          "the question opened with the focus on %r" % (focused(),))
+    speech_settled()
+    type_text("1")
+    speech_settled()
+    mark_speech = len(utterances())
+    key("Return")
+    check(said_since(mark_speech, "Верно"), "the verdict was not read: %r" % spoken_since(mark_speech))
+    check(wait_until(lambda: focused() == ("push button", NEXT), 5),
+          "after the answer the focus is on %r" % (focused(),))
+    speech_settled()
+    mark_speech = len(utterances())
+    key("Return")
+    check(wait_until(lambda: find(application(), "dialog", "Проверь себя") is None, 5),
+          "Enter did not close the question")
+    check(said_since(mark_speech, "= 1 =", "элемент [1 , 1] = 35,8"),
+          "the first step after the question: %r" % spoken_since(mark_speech))
+    log = log_text().split("\n")
+    check(log[0] == "Режим «Проверь себя»: перед шагами — вопросы.", "log begins %r" % log[:2])
+    # Off again, so that what follows meets the program as it was.
+    speech_settled()
+    mark_speech = len(utterances())
+    key("ctrl+t")
+    check(said_since(mark_speech, "Проверь себя: выключено"), "Ctrl+T: %r" % spoken_since(mark_speech))
+
+
 def cancel_and_error():
     """Cancel says what it did; a failing Start is an alert read whole."""
     focus_on("push button", "Отмена")
@@ -508,7 +553,7 @@ def main():
                        check=True, stdout=subprocess.DEVNULL)
         pump(1)
         for test in (names_and_roles, input_grid, keyboard_popup, whole_solution, enlarged_window,
-                     cancel_and_error):
+                     self_check, cancel_and_error):
             print("--", test.__name__, flush=True)
             test()
         # No control that never holds the keyboard was ever reported focused: the working grid is

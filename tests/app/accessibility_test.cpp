@@ -94,13 +94,16 @@ TEST_F(AccessibilityTest, EveryControlOfBothWindowsIsNamedAndHasItsRole) {
     EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty()) << widget->metaObject()->className();
   }
 
-  // The popup's items are actions, not widgets: the menu announces each by its caption.
+  // The popup's items are actions, not widgets: the menu announces each by its caption, and
+  // says which one can be checked.
   QAccessibleInterface* menu = accessible(form().PopupMenu1);
-  const QStringList items = {"Увеличить", "Шаг назад"};
-  ASSERT_EQ(menu->childCount(), items.size());
+  const std::vector<std::pair<QString, bool>> items = {
+      {"Увеличить", false}, {"Шаг назад", false}, {"Проверь себя", true}};
+  ASSERT_EQ(menu->childCount(), static_cast<int>(items.size()));
   for (int i = 0; i < menu->childCount(); ++i) {
-    EXPECT_EQ(menu->child(i)->text(QAccessible::Name), items[i]);
+    EXPECT_EQ(menu->child(i)->text(QAccessible::Name), items[i].first);
     EXPECT_EQ(menu->child(i)->role(), QAccessible::MenuItem);
+    EXPECT_EQ(menu->child(i)->state().checkable, items[i].second) << items[i].first.toStdString();
   }
 }
 

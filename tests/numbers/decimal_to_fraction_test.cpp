@@ -25,12 +25,16 @@ void ExpectConverts(const std::vector<Row>& rows) {
   for (const Row& row : rows) {
     SCOPED_TRACE("text '" + row.text.substr(0, 80) + "'");
     std::string result;
+    bool converted = true;
     try {
       result = DecimalToFraction(row.text);
     } catch (const numbers::Error& error) {
       result = error.what();
+      converted = false;
     }
     EXPECT_EQ(result, row.result);
+    // The check without failing agrees with the conversion on every text.
+    EXPECT_EQ(numbers::IsTypedFraction(row.text), converted);
   }
 }
 

@@ -82,6 +82,7 @@ TEST(IntegerText, ReadInt64RejectsOtherTextsAndTheRange) {
   for (const std::string& text : rejected) {
     SCOPED_TRACE("text '" + text + "'");
     EXPECT_EQ(ErrorOf([&] { numbers::ReadInt64(text); }), NotInteger(text));
+    EXPECT_EQ(numbers::TryReadInt64(text), std::nullopt);
   }
 }
 
@@ -115,6 +116,7 @@ TEST(IntegerText, ReadIntegerOfAnySize) {
   for (const std::string& text : kRejected) {
     SCOPED_TRACE("text '" + text + "'");
     EXPECT_EQ(ErrorOf([&] { numbers::ReadInteger(text); }), NotInteger(text));
+    EXPECT_EQ(numbers::TryReadInteger(text), std::nullopt);
   }
   const std::string long_bad = std::string(5000, '1') + " ";
   EXPECT_EQ(ErrorOf([&] { numbers::ReadInteger(long_bad); }), NotInteger(long_bad));

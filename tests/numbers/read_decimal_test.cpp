@@ -94,6 +94,7 @@ TEST(ReadDecimal, ExponentRule) {
                                  "1E 5", "1E+-5", "1E5,", "1E2,5"}) {
     SCOPED_TRACE("text '" + text + "'");
     EXPECT_EQ(ErrorOf([&] { ReadDecimal(text); }), NotFloat(text));
+    EXPECT_EQ(numbers::TryReadDecimal(text), std::nullopt);
   }
 }
 
@@ -135,6 +136,7 @@ TEST(ReadDecimal, RejectedTexts) {
                                                           "٣"}) {
     SCOPED_TRACE("text '" + text + "'");
     EXPECT_EQ(ErrorOf([&] { ReadDecimal(text); }), NotFloat(text));
+    EXPECT_EQ(numbers::TryReadDecimal(text), std::nullopt);
   }
 }
 
@@ -232,6 +234,7 @@ TEST(ReadDecimal, MatchesCorrectlyRoundedOracle) {
     SCOPED_TRACE("text '" + text + "'");
     if (std::isinf(expected)) {
       EXPECT_EQ(ErrorOf([&] { ReadDecimal(text); }), NotFloat(text));
+      EXPECT_EQ(numbers::TryReadDecimal(text), std::nullopt);
     } else {
       Extended value = 0;
       ASSERT_NO_THROW(value = ReadDecimal(text));

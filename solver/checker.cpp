@@ -1,0 +1,226 @@
+// Self-check: the questions, worked out by the step itself on a copy of the board, and the
+// checking of typed answers by the reading and rounding rules of the cells.
+
+#include "solver/checker.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "numbers/decimal.h"
+#include "numbers/fraction.h"
+#include "solver/memory_board.h"
+#include "solver/solver.h"
+#include "solver/terms.h"
+
+namespace solver {
+
+namespace {
+
+std::string Number(int value) { return std::to_string(value); }
+
+// As the log names a cell: 1-based column first, then row.
+std::string CellName(int col, int row) {
+  return "элемент [" + Number(col + 1) + " , " + Number(row + 1) + "]";
+}
+
+std::string Bracketed(const std::string& text) { return "(" + text + ")"; }
+
+// The step that the next Next runs, run on a copy of the board and of the solver: what the
+// window would show afterwards, without the window.
+struct WorkedStep {
+  MemoryBoard before;
+  MemoryBoard after;
+  SolverState state;  // the solver's after the step
+};
+
+WorkedStep WorkOut(const Board& board, const SolverState& state) {
+  WorkedStep worked;
+  MemoryBoard& copy = worked.before;
+  copy.n = board.varCount();
+  copy.isApproximate = board.approximate();
+  copy.colCount = copy.n + 1;
+  copy.rowCount = copy.n;
+  for (int c = 0; c <= copy.n; ++c)
+    for (int r = 0; r < copy.n; ++r) copy.setCell(c, r, board.cell(c, r));
+  worked.after = copy;
+  Solver solver(worked.after);
+  solver.Restore(state);
+  solver.Next();  // a failure here is the step's own, with its own message
+  worked.state = solver.state();
+  return worked;
+}
+
+// "-" for U+2212, "," for ".", and no blanks around.
+std::string Normalized(std::string_view answer) {
+  static constexpr std::string_view kMinusSign = "\u2212";
+  std::string text;
+  for (std::size_t i = 0; i < answer.size(); ++i) {
+    if (answer.substr(i, kMinusSign.size()) == kMinusSign) {
+      text += '-';
+      i += kMinusSign.size() - 1;
+    } else {
+      text += answer[i] == '.' ? ',' : answer[i];
+    }
+  }
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The value of a text as exact mode reads a cell, or none when it does not read: as Start reads
+// a typed cell (so 0,5 is 1/2), or else as a step reads a working cell, whose integers may
+// outgrow what can be typed into the input grid.
+std::optional<std::pair<numbers::Integer, numbers::Integer>> ExactValue(const std::string& text) {
+  std::string fraction;
+  if (numbers::IsTypedFraction(text))
+    fraction = numbers::DecimalToFraction(text);
+  else if (numbers::IsFractionText(text))
+    fraction = text;
+  else
+    return std::nullopt;
+  std::pair<numbers::Integer, numbers::Integer> value;
+  numbers::ParseFraction(fraction, value.first, value.second);
+  if (value.second == 0) return std::nullopt;  // 1/0 is no number
+  return value;
+}
+
+// The text the answer would be shown as, rounded as a step rounds its results; none when it does
+// not read as approximate mode reads a cell.
+std::optional<std::string> ApproximateText(const std::string& text, std::uint8_t digits) {
+  const std::optional<numbers::Extended> value = numbers::TryReadDecimal(text);
+  if (!value) return std::nullopt;
+  // Beyond the double range no answer can round to a shown value, and storing it would fail.
+  static const numbers::Extended kLargest = std::numeric_limits<double>::max();
+  if (numbers::Abs(*value) > kLargest) return std::string();
+  return numbers::RoundResult(*value, digits).text;
+}
+
+Verdict Wrong(const Question& question, const std::string& reason) {
+  return {false, reason + " Правильный ответ: " + question.expected + ".\n" + question.why};
+}
+
+}  // namespace
+
+bool SkipsQuestion(std::string_view answer) { return Normalized(answer).empty(); }
+
+Verdict CheckAnswer(const Question& question, std::string_view answer) {
+  const std::string text = Normalized(answer);
+  const std::string notANumber = "Неверно: «" + std::string(answer) + "» — не число.";
+  bool right = false;
+  if (question.rowNumber || !question.approximate) {
+    const auto value = ExactValue(text);
+    const auto expected = ExactValue(question.expected);
+    if (!value || !expected) return Wrong(question, notANumber);
+    // Equal fractions: p/q = r/s exactly when p·s = r·q, whatever the signs.
+    right = value->first * expected->second == expected->first * value->second;
+  } else {
+    const std::optional<std::string> shown = ApproximateText(text, question.digits);
+    if (!shown) return Wrong(question, notANumber);
+    right = *shown == question.expected;
+  }
+  if (right) return {true, "Верно"};
+  return Wrong(question, "Неверно.");
+}
+
+std::optional<Question> Checker::Ask(const Board& board, const SolverState& state) {
+  const StateCode code = state.State;
+  if (code != StateCode::PivotSearch && code != StateCode::Coefficients &&
+      code != StateCode::Announcement && code != StateCode::Result)
+    return std::nullopt;
+  const WorkedStep worked = WorkOut(board, state);
+  const MemoryBoard& before = worked.before;
+  const int n = before.n;
+  const int col = state.CurCol;
+  const int row = state.CurRow;
+  Question question;
+  question.approximate = before.isApproximate;
+  question.digits = state.Digits;
+  const std::string column = Number(col + 1);
+  switch (code) {
+    case StateCode::PivotSearch: {
+      const int pivot = worked.state.PivotRow;
+      const std::string rows = Number(row + 1) + "–" + Number(n);
+      question.rowNumber = true;
+      question.text = "В " + column + "-м столбце ищем главный (максимальный по модулю) элемент " +
+                      "среди строк " + rows + ". В какой строке он находится?";
+      question.expected = Number(pivot + 1);
+      question.why = "Наибольший по модулю элемент " + column + "-го столбца среди строк " + rows +
+                     " находится в " + question.expected + "-й строке: " + CellName(col, pivot) +
+                     " = " + before.cell(col, pivot) + ".";
+      break;
+    }
+    case StateCode::Coefficients: {
+      const int below = row + 1;
+      const std::string k = "k[" + Number(below + 1) + "]";
+      question.text = "Чему равен коэффициент " + k + " для " + Number(below + 1) +
+                      "-й строки, чтобы получить ноль в " + column + "-м столбце?";
+      question.expected = worked.state.Coef[static_cast<std::size_t>(below)];
+      question.why =
+          "Коэффициент — это элемент, делённый на главный элемент, с обратным знаком: " + k +
+          " = -" + Bracketed(before.cell(col, below)) + " / " + Bracketed(before.cell(col, row)) +
+          ".";
+      break;
+    }
+    case StateCode::Announcement: {
+      // The cells the row operations change, right of the column they clear first: the zeros
+      // they leave in it are the same every time.
+      std::vector<std::pair<int, int>> changed;
+      for (const int first : {col + 1, col}) {
+        for (int r = col + 1; r < n && changed.empty(); ++r)
+          for (int c = first; c <= n; ++c)
+            if (worked.after.cell(c, r) != before.cell(c, r)) changed.emplace_back(c, r);
+        if (!changed.empty()) break;
+      }
+      if (changed.empty()) return std::nullopt;
+      // A different cell each time: the first not asked before, from a place that moves on with
+      // every question.
+      const std::size_t start = askedCells_.size() % changed.size();
+      std::size_t pick = start;
+      for (std::size_t i = 0; i < changed.size(); ++i) {
+        const std::size_t at = (start + i) % changed.size();
+        if (std::find(askedCells_.begin(), askedCells_.end(), changed[at]) == askedCells_.end()) {
+          pick = at;
+          break;
+        }
+      }
+      const auto [c, r] = changed[pick];
+      askedCells_.push_back(changed[pick]);
+      const std::string name = CellName(c, r);
+      question.text =
+          "Строку с главным элементом умножаем на коэффициент и прибавляем к "
+          "остальным строкам. Каким станет " +
+          name + "?";
+      question.expected = worked.after.cell(c, r);
+      question.why = "Новый " + name + " = " + name + " + k[" + Number(r + 1) + "] × " +
+                     CellName(c, col) + " = " + Bracketed(before.cell(c, r)) + " + " +
+                     Bracketed(state.Coef[static_cast<std::size_t>(r)]) + " × " +
+                     Bracketed(before.cell(c, col)) + ".";
+      break;
+    }
+    default: {  // the result
+      const std::string letter(1, VarLetters[n - 1]);
+      question.text = "Обратный ход: из последнего уравнения находим " + letter + ". Чему равно " +
+                      letter + "?";
+      question.expected = worked.state.Coef[static_cast<std::size_t>(n - 1)];
+      question.why = letter + " = правая часть последнего уравнения, делённая на коэффициент при " +
+                     letter + ": " + Bracketed(before.cell(n, n - 1)) + " / " +
+                     Bracketed(before.cell(n - 1, n - 1)) + ".";
+      break;
+    }
+  }
+  return question;
+}
+
+std::optional<Verdict> Checker::Answer(const Question& question, std::string_view answer) {
+  if (SkipsQuestion(answer)) return std::nullopt;
+  Verdict verdict = CheckAnswer(question, answer);
+  ++answered_;
+  if (verdict.right) ++right_;
+  return verdict;
+}
+
+std::string Checker::ScoreLine() const {
+  return "Проверь себя: верных ответов " + Number(right_) + " из " + Number(answered_) + ".";
+}
+
+}  // namespace solver
