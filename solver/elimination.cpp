@@ -24,6 +24,8 @@ void Solver::CoefficientStep() {
 
 void Solver::AnnouncementStep() {
   State = StateCode::RowOperations;
+  // Only the last rectangle of a click is ever drawn, so the passing (1, 1, 1, 1) is never seen:
+  // the working grid shows the whole pivot row highlighted, right-hand side included.
   Select({1, 1, 1, 1});
   Select({0, CurRow, VarCount(), CurRow});
   StepHeader();
@@ -35,6 +37,7 @@ void Solver::AnnouncementStep() {
 void Solver::RowOperationStep() {
   State = StateCode::NextColumn;
   board_.hideCoefficients();
+  // Only the last rectangle is ever drawn: the working grid is left with no highlighted cell.
   Select({1, 1, 1, 1});
   Select({-1, -1, -1, -1});
   const int n = VarCount();
