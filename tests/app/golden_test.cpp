@@ -1,8 +1,8 @@
 // The golden transcripts played on the real window: every click as a user makes it, and after
 // each what the working grid, its selection, the labels, Next and the log show.
 
+#include "testing/player.h"
 #include "testing/scenarios.h"
-#include "testing/transcript.h"
 #include "tests/app/window_fixture.h"
 
 namespace {
@@ -19,6 +19,27 @@ std::vector<std::vector<QString>> typed(const testkit::Rows& rows) {
 class GoldenWindowTest : public WindowTest,
                          public ::testing::WithParamInterface<testkit::Scenario> {
  protected:
+  // The window's buttons, clicked as a user clicks them.
+  class Buttons final : public testkit::ScenarioTarget {
+   public:
+    explicit Buttons(GoldenWindowTest& test) : test_(test) {}
+    void type(const testkit::Rows& rows) override { test_.enterSystem(typed(rows)); }
+    void setDigits(int digits) override { test_.setDigits(digits); }
+    void setExactMode() override { test_.setExactMode(); }
+    void start() override { test_.start(); }
+    void next() override { test_.next(); }
+    void cancel() override { test_.click(test_.form().Button3); }
+    std::vector<std::string> failures() const override {
+      std::vector<std::string> shown;
+      for (const Failure& failure : test_.failures) shown.push_back(failure.text.toStdString());
+      return shown;
+    }
+    testkit::BoardView view() override { return test_.view(); }
+
+   private:
+    GoldenWindowTest& test_;
+  };
+
   testkit::BoardView view() {
     TForm1& f = form();
     testkit::BoardView v;
@@ -30,9 +51,10 @@ class GoldenWindowTest : public WindowTest,
     }
     const controls::GridRect s = f.StringGrid2->selectionRect();
     v.selection = {s.Left, s.Top, s.Right, s.Bottom};
-    const controls::Label* labels[] = {f.Label7, f.Label8, f.Label9};
-    for (int k = 0; k < 3; ++k)
-      if (labels[k]->isVisible()) v.labels[k] = labels[k]->caption().toStdString();
+    for (std::size_t k = 0; k < 3; ++k) {
+      const controls::Label* label = f.*TForm1::CoefficientLabels[k];
+      if (label->isVisible()) v.labels[k] = label->caption().toStdString();
+    }
     v.nextEnabled = f.Button1->isEnabled();
     for (const QString& line : log()) v.log.push_back(line.toStdString());
     v.setSolverState(f.solverState());
@@ -42,37 +64,9 @@ class GoldenWindowTest : public WindowTest,
 
 TEST_P(GoldenWindowTest, ClickByClick) {
   const testkit::Scenario& scenario = GetParam();
-  enterSystem(typed(scenario.systems[0]));
-  setDigits(scenario.digits);
-  if (scenario.exact) setExactMode();
-  testkit::Transcript transcript;
-  for (const char action : scenario.clicks) {
-    const std::size_t seen = failures.size();
-    std::string name;
-    switch (action) {
-      case 'S':
-        name = "Start";
-        start();
-        break;
-      case 'N':
-        name = "Next";
-        next();
-        break;
-      case 'C':
-        name = "Cancel";
-        click(form().Button3);
-        break;
-      default:
-        name = std::string("type system ") + action;
-        enterSystem(typed(scenario.systems[static_cast<std::size_t>(action - '0')]));
-        break;
-    }
-    std::vector<std::string> shown;
-    for (std::size_t i = seen; i < failures.size(); ++i)
-      shown.push_back(failures[i].text.toStdString());
-    transcript.record(name, shown, view());
-  }
-  EXPECT_EQ(transcript.text(), testkit::ExpectedTranscript(scenario, transcript.text()))
+  Buttons buttons(*this);
+  const std::string transcript = testkit::Play(scenario, buttons);
+  EXPECT_EQ(transcript, testkit::ExpectedTranscript(scenario, transcript))
       << testkit::GoldenPath(scenario);
 }
 
