@@ -33,16 +33,13 @@ void TForm1::addHeading(const std::string& text) {
 }
 
 void TForm1::showCoefficient(int row, const std::string& caption) {
-  controls::Label* labels[] = {Label7, Label8, Label9};
-  controls::Label* label = labels[row - 1];
+  controls::Label* label = this->*CoefficientLabels.at(static_cast<std::size_t>(row - 1));
   label->setCaption(QString::fromStdString(caption));
   label->setVisible(true);
 }
 
 void TForm1::hideCoefficients() {
-  Label7->setVisible(false);
-  Label8->setVisible(false);
-  Label9->setVisible(false);
+  for (controls::Label* TForm1::*label : CoefficientLabels) (this->*label)->setVisible(false);
 }
 
 void TForm1::setNextEnabled(bool enabled) { Button1->setEnabled(enabled); }
