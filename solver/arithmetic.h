@@ -6,9 +6,10 @@
 // same in both modes. Usable outside a step too: whoever needs the program's own answer for a
 // cell (the self-check, a test) calls the same functions with the same texts.
 //
-// Texts are converted in the order the parameters are documented below: when two texts of one
-// computation are unreadable, the message names the one converted first. Every result is the
-// text a cell, a coefficient slot or a value of the solution will show.
+// Each implementation states the order in which it converts a computation's texts, which is not
+// always the order of the parameters: when two texts of one computation are unreadable, the
+// message names the one converted first. Every result is the text a cell, a coefficient slot or a
+// value of the solution will show.
 
 #include <cstdint>
 #include <string>
