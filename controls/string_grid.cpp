@@ -367,7 +367,7 @@ void StringGrid::followSelection() {
 //   sees it;
 // - a block pasted onto the cells goes through the hook in pasteBlock, character by character,
 //   as if typed.
-// Keys that add no text (arrows, Enter, Ctrl+V, Backspace) do not reach the hook.
+// Keys that add no text of their own (arrows, Enter, Ctrl+V, Backspace) do not reach the hook.
 
 // What the hook leaves of a typed text: each character is handed to it, which may replace it or
 // drop it (QChar()). A character beyond 16 bits goes in unseen, as the hook takes one 16-bit
