@@ -5,12 +5,12 @@
 #include "app/Unit3.h"
 #include "app/self_check.h"
 #include "app/variant_dialog.h"
+#include "app/window_color.h"
 #include "controls/fonts.h"
 #include "controls/handler.h"
 
 namespace {
 
-const QColor kWindowGreen(192, 220, 192);
 const QColor kGreen(0, 128, 0);
 
 // The sample system the window opens with, row by row, columns 0..4.
@@ -28,6 +28,9 @@ void setRoleColor(QWidget* widget, QPalette::ColorRole role, const QColor& color
 }
 
 }  // namespace
+
+const std::array<controls::Label * TForm1::*, 3> TForm1::CoefficientLabels = {
+    &TForm1::Label7, &TForm1::Label8, &TForm1::Label9};
 
 TForm1::TForm1(QWidget* parent) : controls::Form(parent) {
   setCaption(QStringLiteral(
@@ -119,7 +122,6 @@ void TForm1::createControls() {
   // The sign heads the coefficients beside the grid; read out, "~" says nothing.
   Label3->setAccessibleName(QStringLiteral("Коэффициенты строк"));
 
-  controls::Label** coefficientLabels[] = {&Label7, &Label8, &Label9};
   for (int k = 0; k < 3; ++k) {
     auto* label = new controls::Label(QString(), GroupBox2);
     label->setFont(controls::uiFont(13, true));
@@ -129,7 +131,7 @@ void TForm1::createControls() {
     label->setCaption(QStringLiteral("-11/6"));
     // Heard alone, a coefficient is a bare number: a screen reader adds the row it stands beside.
     label->setAccessibleDescription(QStringLiteral("коэффициент %1-й строки").arg(k + 2));
-    *coefficientLabels[k] = label;
+    this->*CoefficientLabels[static_cast<std::size_t>(k)] = label;
   }
 
   StringGrid2 = new controls::StringGrid(GroupBox2);
@@ -209,9 +211,7 @@ void TForm1::Button3Click(QObject*) {
   Button1->setEnabled(false);
   forgetClicks();
   Memo1->clearLines();
-  Label7->setVisible(false);
-  Label8->setVisible(false);
-  Label9->setVisible(false);
+  hideCoefficients();
   StringGrid1->setEnabled(true);
   solver_.Reset();
   CheckBox1->setEnabled(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -42,6 +43,8 @@ class TForm1 : public controls::Form, private solver::Board {
   controls::Label* Label7;
   controls::Label* Label8;
   controls::Label* Label9;
+  // The coefficient labels beside rows 1, 2 and 3 of the working grid, in row order.
+  static const std::array<controls::Label * TForm1::*, 3> CoefficientLabels;
   controls::StringGrid* StringGrid2;  // working grid
   controls::Label* Label6;
   controls::Memo* Memo1;      // solution log

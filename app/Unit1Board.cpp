@@ -37,9 +37,7 @@ void TForm1::showCoefficient(int row, const std::string& caption) {
 }
 
 void TForm1::hideCoefficients() {
-  Label7->setVisible(false);
-  Label8->setVisible(false);
-  Label9->setVisible(false);
+  for (controls::Label* TForm1::*label : CoefficientLabels) (this->*label)->setVisible(false);
 }
 
 void TForm1::setNextEnabled(bool enabled) { Button1->setEnabled(enabled); }
@@ -56,8 +54,7 @@ solver::GridRect TForm1::gridSelection() const {
 }
 
 controls::Label* TForm1::coefficientLabel(int row) const {
-  controls::Label* const labels[] = {Label7, Label8, Label9};
-  return labels[row - 1];
+  return this->*CoefficientLabels.at(static_cast<std::size_t>(row - 1));
 }
 
 std::string TForm1::coefficientCaption(int row) const {

@@ -1,12 +1,13 @@
 #include "app/Unit3.h"
 
+#include "app/window_color.h"
 #include "controls/fonts.h"
 
 TBigResult::TBigResult(const controls::StringGrid& source, QWidget* parent)
     : controls::Dialog(parent), source_(source) {
   setCaption(QStringLiteral("Текущий результат действий"));
   setClientSize(593, 169);
-  setColor(QColor(192, 220, 192));
+  setColor(kWindowGreen);
   setFormFont(controls::uiFont(11));
 
   OKBtn = new controls::Button(QStringLiteral("OK"), this);

@@ -198,13 +198,16 @@ class GridDelegate : public QStyledItemDelegate {
   StringGrid* grid_;
 };
 
-// The characters a key adds to a cell: printable text, not control characters such as those of
-// Ctrl+V, Backspace or Enter.
+// A character a key can add to a cell: printable, or half of a character beyond 16 bits (neither
+// half is printable on its own); not a control character such as those of Ctrl+V, Backspace or
+// Enter.
+bool isTypeable(QChar c) { return c.isPrint() || c.isSurrogate(); }
+
 bool isTyped(const QKeyEvent* event) {
   const QString text = event->text();
   if (text.isEmpty()) return false;
   if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
-  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+  return std::all_of(text.begin(), text.end(), isTypeable);
 }
 
 }  // namespace
@@ -355,6 +358,29 @@ void StringGrid::followSelection() {
   viewport()->update();
 }
 
+// The route of a typed character. Every one passes the key hook exactly once, through
+// throughHook, and whatever the hook leaves goes into the cell:
+// - a typed key while no editor is open goes through the hook in keyPressEvent, which then opens
+//   the cell editor and hands the key on, marked (forwarding_) so that the editor does not pass it
+//   through the hook again;
+// - a key typed into the open editor goes through the hook in eventFilter, before the editor
+//   sees it;
+// - a block pasted onto the cells goes through the hook in pasteBlock, character by character,
+//   as if typed.
+// Keys that add no text of their own (arrows, Enter, Ctrl+V, Backspace) do not reach the hook.
+
+// What the hook leaves of a typed text: each character is handed to it, which may replace it or
+// drop it (QChar()). A character beyond 16 bits goes in unseen, as the hook takes one 16-bit
+// character at a time. Throws what the hook throws.
+QString StringGrid::throughHook(const QString& text) const {
+  QString passed;
+  for (QChar c : text) {
+    if (!c.isSurrogate() && onKeyPress) onKeyPress(c);
+    if (!c.isNull()) passed += c;
+  }
+  return passed;
+}
+
 // Returns false when the hook has swallowed the key (replaced it by no character) or failed.
 bool StringGrid::passKeyHook(QKeyEvent* event, QString& text) {
   text = event->text();
@@ -362,10 +388,7 @@ bool StringGrid::passKeyHook(QKeyEvent* event, QString& text) {
   QString replaced;
   bool completed = false;
   runHandler([&] {
-    for (QChar c : event->text()) {
-      onKeyPress(c);
-      if (!c.isNull()) replaced += c;
-    }
+    replaced = throughHook(event->text());
     completed = true;
   });
   if (!completed || replaced.isEmpty()) return false;
@@ -481,21 +504,12 @@ void StringGrid::pasteBlock() {
     for (qsizetype r = 0; r < lines.size(); ++r) {
       const QStringList fields = lines[r].split(QLatin1Char('\t'));
       for (qsizetype c = 0; c < fields.size(); ++c) {
-        QString typed;
-        const QString& field = fields[c];
-        for (qsizetype i = 0; i < field.size(); ++i) {
-          QChar key = field[i];
-          // A character beyond 16 bits goes in as one key whose text the hook does not see, as
-          // when it is typed; other characters no key types (control characters) are dropped.
-          if (key.isSurrogate()) {
-            typed += key;
-            continue;
-          }
-          if (!key.isPrint()) continue;
-          if (onKeyPress) onKeyPress(key);
-          if (!key.isNull()) typed += key;
-        }
-        setCell(cells.Left + static_cast<int>(c), cells.Top + static_cast<int>(r), typed);
+        // Characters no key types (control characters) are dropped.
+        QString typeable;
+        for (QChar key : fields[c])
+          if (isTypeable(key)) typeable += key;
+        setCell(cells.Left + static_cast<int>(c), cells.Top + static_cast<int>(r),
+                throughHook(typeable));
         block.Right = std::max(block.Right, cells.Left + static_cast<int>(c));
       }
     }

@@ -78,6 +78,7 @@ class StringGrid : public QTableView {
   void followSelection();
   void reportCurrentCell();
   void drawGridLines();
+  QString throughHook(const QString& text) const;
   bool passKeyHook(QKeyEvent* event, QString& text);
   QWidget* cellEditor() const;  // the open cell editor, if any
   // The cells the spreadsheet keys act on: the selection rectangle within the grid, else the

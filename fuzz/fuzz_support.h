@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "numbers/error.h"
+#include "testing/error_of.h"
 
 namespace fuzz {
 
@@ -16,16 +16,7 @@ inline std::string_view AsText(const unsigned char* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
-// The message of the numbers::Error that f throws; empty when it returns.
-template <class F>
-std::string ErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const numbers::Error& error) {
-    return error.what();
-  }
-  return {};
-}
+using testkit::ErrorOf;
 
 [[noreturn]] inline void Fail(const char* file, int line, const char* condition) {
   std::fprintf(stderr, "%s:%d: check failed: %s\n", file, line, condition);

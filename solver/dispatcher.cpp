@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "numbers/fraction.h"
 #include "solver/solver.h"
 
 namespace solver {
@@ -23,7 +22,7 @@ void Solver::Start(const TypedCell& typed) {
   board_.setRowCount(n);
   for (int c = 0; c <= n; ++c) {
     for (int r = 0; r < n; ++r) {
-      SetCell(c, r, Approximate() ? typed(c, r) : numbers::DecimalToFraction(typed(c, r)));
+      SetCell(c, r, Arith().Entered(typed(c, r)));
     }
   }
 }

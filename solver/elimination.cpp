@@ -1,30 +1,15 @@
 // Clearing the column below the pivot: the coefficients, the announcement and the row operations.
 
-#include "numbers/decimal.h"
-#include "numbers/fraction.h"
 #include "solver/solver.h"
 
 namespace solver {
-
-using numbers::Extended;
 
 void Solver::CoefficientStep() {
   State = StateCode::Announcement;
   for (std::string& slot : Coef) slot.clear();
   const int n = VarCount();
   for (int i = CurRow + 1; i < n; ++i) {
-    const std::string a = Cell(CurCol, i);
-    const std::string p = Cell(CurCol, CurRow);
-    if (Approximate()) {
-      const Extended negated = -numbers::ReadDecimal(a);
-      Coef[i] = numbers::RoundResult(numbers::Div(negated, numbers::ReadDecimal(p)), Digits).text;
-    } else {
-      numbers::Integer num, den;
-      numbers::DivFraction(a, p, num, den);
-      // Only the numerator is negated: under a negative pivot the text keeps its negative
-      // denominator, as in "3/-4".
-      Coef[i] = numbers::FractionToStr(-num, den);
-    }
+    Coef[i] = Arith().Coefficient(Cell(CurCol, i), Cell(CurCol, CurRow), Digits);
   }
   // Rows 1 to 3 have a label; one whose coefficient is "0" keeps its caption and stays hidden.
   for (int k = 1; k <= 3; ++k) {
@@ -39,6 +24,8 @@ void Solver::CoefficientStep() {
 
 void Solver::AnnouncementStep() {
   State = StateCode::RowOperations;
+  // Only the last rectangle of a click is ever drawn, so the passing (1, 1, 1, 1) is never seen:
+  // the working grid shows the whole pivot row highlighted, right-hand side included.
   Select({1, 1, 1, 1});
   Select({0, CurRow, VarCount(), CurRow});
   StepHeader();
@@ -50,23 +37,13 @@ void Solver::AnnouncementStep() {
 void Solver::RowOperationStep() {
   State = StateCode::NextColumn;
   board_.hideCoefficients();
+  // Only the last rectangle is ever drawn: the working grid is left with no highlighted cell.
   Select({1, 1, 1, 1});
   Select({-1, -1, -1, -1});
   const int n = VarCount();
   for (int j = CurCol + 1; j < n; ++j) {
     for (int i = 0; i <= n; ++i) {
-      if (Approximate()) {
-        const Extended pivotRowValue = numbers::ReadDecimal(Cell(i, CurCol));
-        const Extended product = numbers::Mul(pivotRowValue, numbers::ReadDecimal(Coef[j]));
-        const Extended sum = numbers::Add(numbers::ReadDecimal(Cell(i, j)), product);
-        SetCell(i, j, numbers::RoundResult(sum, Digits).text);
-      } else {
-        numbers::Integer num, den;
-        numbers::MulFraction(Coef[j], Cell(i, CurCol), num, den);
-        const std::string product = numbers::FractionToStr(num, den);
-        numbers::AddFraction(product, Cell(i, j), num, den);
-        SetCell(i, j, numbers::FractionToStr(num, den));
-      }
+      SetCell(i, j, Arith().AddMultiple(Cell(i, j), Coef[j], Cell(i, CurCol), Digits));
     }
   }
   ChainNext();

@@ -1,34 +1,17 @@
 // Bringing each column's pivot into place: search, row exchange and, in approximate mode, the
 // division of the pivot row.
 
-#include "numbers/decimal.h"
-#include "numbers/fraction.h"
 #include "solver/solver.h"
 
 namespace solver {
 
-using numbers::Extended;
-
-namespace {
-
-Extended magnitude(const std::string& text, bool approximate) {
-  if (approximate) return numbers::Abs(numbers::ReadDecimal(text));
-  numbers::Integer num, den;
-  numbers::ParseFraction(text, num, den);
-  return numbers::Abs(numbers::Div(numbers::ToExtended(num), numbers::ToExtended(den)));
-}
-
-}  // namespace
-
 std::uint8_t Solver::GetMax(std::uint8_t Col, std::uint8_t FirstRow) const {
   const int n = VarCount();
   std::uint8_t best = FirstRow;
-  // Only a strictly larger magnitude wins, so among equals the uppermost row stays the pivot.
+  // The pivot so far is the upper cell, converted first: of two unreadable cells the upper one
+  // is named.
   for (int r = FirstRow + 1; r < n; ++r) {
-    // Read in row order, so that of two unreadable cells the upper one is named.
-    const Extended current = magnitude(Cell(Col, best), Approximate());
-    const Extended candidate = magnitude(Cell(Col, r), Approximate());
-    if (current < candidate) best = static_cast<std::uint8_t>(r);
+    if (Arith().Exceeds(Cell(Col, r), Cell(Col, best))) best = static_cast<std::uint8_t>(r);
   }
   return best;
 }
@@ -64,8 +47,7 @@ void Solver::RowExchangeStep() {
     StepHeader();
     Log(" Меняем строки " + C + " и " + std::to_string(PivotRow + 1) + " местами.");
   }
-  // Compared as text: a typed "1,0" is not yet the "1" a division would write.
-  if (Approximate() && Cell(CurCol, CurCol) != "1") State = StateCode::Division;
+  if (Arith().DividesPivotRow(Cell(CurCol, CurCol))) State = StateCode::Division;
 }
 
 void Solver::DivisionStep() {
@@ -82,10 +64,8 @@ void Solver::DividePivotRow() {
   // The pivot text is taken once: the columns right of the pivot are divided by its old value
   // although the pivot cell itself has already become 1.
   const std::string P = Cell(CurCol, CurCol);
-  for (int i = 0; i <= VarCount(); ++i) {
-    const Extended x = numbers::ReadDecimal(Cell(i, CurCol));
-    SetCell(i, CurCol, numbers::RoundResult(numbers::Div(x, numbers::ReadDecimal(P)), Digits).text);
-  }
+  for (int i = 0; i <= VarCount(); ++i)
+    SetCell(i, CurCol, Arith().Quotient(Cell(i, CurCol), P, Digits));
 }
 
 }  // namespace solver

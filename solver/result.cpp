@@ -1,15 +1,9 @@
 // The last step: the triangular system as equations, back substitution and the closing report.
 
-#include <utility>
-
-#include "numbers/decimal.h"
-#include "numbers/fraction.h"
 #include "solver/solver.h"
 #include "solver/terms.h"
 
 namespace solver {
-
-using numbers::Extended;
 
 namespace {
 
@@ -38,7 +32,7 @@ void Solver::ResultStep() {
   const int n = VarCount();
   for (int j = 0; j < n; ++j) {
     std::string line;
-    for (int i = 0; i < n; ++i) line += TermToStr(Cell(i, j), i, Approximate());
+    for (int i = 0; i < n; ++i) line += TermToStr(Cell(i, j), i, board_.approximate());
     line += " = " + Cell(n, j);
     if (line.starts_with(" + ")) line.erase(0, 3);
     Log(line);
@@ -47,36 +41,12 @@ void Solver::ResultStep() {
 
   for (std::string& slot : Coef) slot = "0";
   for (int j = n - 1; j >= 0; --j) {
-    std::string running = Cell(n, j);
-    // In approximate mode the division below takes the running value's double, not its text
-    // read anew.
-    double runningValue = 0;
+    RunningValue running{Cell(n, j)};
     // The first pass (i = j), which always runs, subtracts the zero still in the slot: it only
-    // rounds or reduces the right-hand side.
-    for (int i = j; i < n; ++i) {
-      if (Approximate()) {
-        const Extended cell = numbers::ReadDecimal(Cell(i, j));  // the cell before the slot
-        const Extended product = numbers::Mul(cell, numbers::ReadDecimal(Coef[i]));
-        const Extended difference = numbers::Sub(numbers::ReadDecimal(running), product);
-        numbers::Rounded rounded = numbers::RoundResult(difference, Digits);
-        running = std::move(rounded.text);
-        runningValue = rounded.value;
-      } else {
-        numbers::Integer num, den;
-        numbers::MulFraction(Cell(i, j), Coef[i], num, den);
-        const std::string product = numbers::FractionToStr(num, den);
-        numbers::SubFraction(running, product, num, den);
-        running = numbers::FractionToStr(num, den);
-      }
-    }
-    if (Approximate()) {
-      const Extended quotient = numbers::Div(runningValue, numbers::ReadDecimal(Cell(j, j)));
-      Coef[j] = numbers::RoundResult(quotient, Digits).text;
-    } else {
-      numbers::Integer num, den;
-      numbers::DivFraction(running, Cell(j, j), num, den);
-      Coef[j] = numbers::FractionToStr(num, den);
-    }
+    // rounds or reduces the right-hand side, and leaves the value the division takes.
+    for (int i = j; i < n; ++i)
+      running = Arith().SubtractProduct(running, Cell(i, j), Coef[i], Digits);
+    Coef[j] = Arith().Solution(running, Cell(j, j), Digits);
   }
 
   Log("Из системы находим:");

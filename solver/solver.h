@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "solver/arithmetic.h"
 #include "solver/board.h"
 #include "solver/state.h"
 
@@ -72,7 +73,8 @@ class Solver : private SolverState {
   void StepHeader();
 
   int VarCount() const { return board_.varCount(); }
-  bool Approximate() const { return board_.approximate(); }
+  // The arithmetic of the mode the board is in now.
+  const Arithmetic& Arith() const { return ArithmeticFor(board_.approximate()); }
   std::string Cell(int col, int row) const { return board_.cell(col, row); }
   void SetCell(int col, int row, const std::string& text) { board_.setCell(col, row, text); }
   void Select(const GridRect& rect);  // SelRect onto the working grid

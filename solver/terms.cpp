@@ -1,17 +1,11 @@
 #include "solver/terms.h"
 
-#include "numbers/decimal.h"
-#include "numbers/fraction.h"
+#include "solver/arithmetic.h"
 
 namespace solver {
 
 std::string TermToStr(const std::string& S, int column, bool approximate) {
-  if (approximate) {
-    numbers::ReadDecimal(S);
-  } else {
-    numbers::Integer num, den;
-    numbers::ParseFraction(S, num, den);
-  }
+  ArithmeticFor(approximate).Check(S);
   if (S == "0") return {};
   const char letter = VarLetters[column];
   // Only the first character decides the sign, so "3/-4" is written as a positive term.

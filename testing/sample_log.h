@@ -1,8 +1,8 @@
 #pragma once
 
 // The whole log of the sample system the window opens with, solved in approximate mode with 5
-// digits, written out by hand from the worked solution. The window tests and the solver tests
-// compare with it.
+// digits, written out by hand from the worked solution: an oracle apart from the program, which
+// wrote the golden transcripts itself. The window's log is compared with it.
 
 namespace testkit {
 

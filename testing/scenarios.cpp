@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "testing/splitmix64.h"
+
 namespace testkit {
 
 namespace {
@@ -14,21 +16,6 @@ namespace {
 std::string repeated(char click, int times) {
   return std::string(static_cast<std::size_t>(times), click);
 }
-
-// splitmix64: the same numbers for a seed with every compiler and standard library.
-class Sequence {
- public:
-  explicit Sequence(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    return z ^ (z >> 31);
-  }
-
- private:
-  std::uint64_t state_;
-};
 
 // value * 10^-decimals as decimal text.
 std::string decimalText(std::int64_t value, int decimals) {
@@ -134,7 +121,7 @@ Rows DecimalSystem(int n, unsigned seed, int decimals) {
   std::int64_t scale = 1;
   for (int i = 0; i < decimals; ++i) scale *= 10;
   const std::uint64_t span = static_cast<std::uint64_t>(200 * scale - 1);
-  Sequence random(seed);
+  SplitMix64 random(seed);
   Rows rows(static_cast<std::size_t>(n));
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c <= n; ++c) {

@@ -3,6 +3,8 @@
 #include <exception>
 #include <utility>
 
+#include "testing/player.h"
+
 namespace testkit {
 
 Session::Session() {
@@ -81,38 +83,21 @@ BoardView Session::view() const {
 }
 
 std::string PlayOnBoard(const Scenario& scenario) {
-  Session session;
-  session.type(scenario.systems[0]);
-  session.setDigits(scenario.digits);
-  session.setExact(scenario.exact);
-  Transcript transcript;
-  for (const char action : scenario.clicks) {
-    const std::size_t seen = session.failures.size();
-    std::string name;
-    switch (action) {
-      case 'S':
-        name = "Start";
-        session.start();
-        break;
-      case 'N':
-        name = "Next";
-        session.next();
-        break;
-      case 'C':
-        name = "Cancel";
-        session.cancel();
-        break;
-      default:
-        name = std::string("type system ") + action;
-        session.type(scenario.systems.at(static_cast<std::size_t>(action - '0')));
-        break;
-    }
-    transcript.record(
-        name,
-        {session.failures.begin() + static_cast<std::ptrdiff_t>(seen), session.failures.end()},
-        session.view());
-  }
-  return transcript.text();
+  // The session's buttons, as the player makes its clicks.
+  class Buttons final : public ScenarioTarget {
+   public:
+    void type(const Rows& rows) override { session.type(rows); }
+    void setDigits(int digits) override { session.setDigits(digits); }
+    void setExactMode() override { session.setExact(true); }
+    void start() override { session.start(); }
+    void next() override { session.next(); }
+    void cancel() override { session.cancel(); }
+    std::vector<std::string> failures() const override { return session.failures; }
+    BoardView view() override { return session.view(); }
+
+    Session session;
+  } buttons;
+  return Play(scenario, buttons);
 }
 
 }  // namespace testkit

@@ -1,8 +1,8 @@
 // The golden transcripts played on the real window: every click as a user makes it, and after
 // each what the working grid, its selection, the labels, Next and the log show.
 
+#include "testing/player.h"
 #include "testing/scenarios.h"
-#include "testing/transcript.h"
 #include "tests/app/window_fixture.h"
 
 namespace {
@@ -17,41 +17,35 @@ std::vector<std::vector<QString>> typed(const testkit::Rows& rows) {
 }
 
 class GoldenWindowTest : public WindowTest,
-                         public ::testing::WithParamInterface<testkit::Scenario> {};
+                         public ::testing::WithParamInterface<testkit::Scenario> {
+ protected:
+  // The window's buttons, clicked as a user clicks them.
+  class Buttons final : public testkit::ScenarioTarget {
+   public:
+    explicit Buttons(GoldenWindowTest& test) : test_(test) {}
+    void type(const testkit::Rows& rows) override { test_.enterSystem(typed(rows)); }
+    void setDigits(int digits) override { test_.setDigits(digits); }
+    void setExactMode() override { test_.setExactMode(); }
+    void start() override { test_.start(); }
+    void next() override { test_.next(); }
+    void cancel() override { test_.click(test_.form().Button3); }
+    std::vector<std::string> failures() const override {
+      std::vector<std::string> shown;
+      for (const Failure& failure : test_.failures) shown.push_back(failure.text.toStdString());
+      return shown;
+    }
+    testkit::BoardView view() override { return test_.boardView(); }
+
+   private:
+    GoldenWindowTest& test_;
+  };
+};
 
 TEST_P(GoldenWindowTest, ClickByClick) {
   const testkit::Scenario& scenario = GetParam();
-  enterSystem(typed(scenario.systems[0]));
-  setDigits(scenario.digits);
-  if (scenario.exact) setExactMode();
-  testkit::Transcript transcript;
-  for (const char action : scenario.clicks) {
-    const std::size_t seen = failures.size();
-    std::string name;
-    switch (action) {
-      case 'S':
-        name = "Start";
-        start();
-        break;
-      case 'N':
-        name = "Next";
-        next();
-        break;
-      case 'C':
-        name = "Cancel";
-        click(form().Button3);
-        break;
-      default:
-        name = std::string("type system ") + action;
-        enterSystem(typed(scenario.systems[static_cast<std::size_t>(action - '0')]));
-        break;
-    }
-    std::vector<std::string> shown;
-    for (std::size_t i = seen; i < failures.size(); ++i)
-      shown.push_back(failures[i].text.toStdString());
-    transcript.record(name, shown, boardView());
-  }
-  EXPECT_EQ(transcript.text(), testkit::ExpectedTranscript(scenario, transcript.text()))
+  Buttons buttons(*this);
+  const std::string transcript = testkit::Play(scenario, buttons);
+  EXPECT_EQ(transcript, testkit::ExpectedTranscript(scenario, transcript))
       << testkit::GoldenPath(scenario);
 }
 

@@ -6,18 +6,20 @@
 #include <QToolTip>
 
 #include "controls/application.h"
+#include "testing/scenarios.h"
 #include "tests/app/window_fixture.h"
 
 namespace {
 
 using Arrow = controls::UpDown::Arrow;
 
-const std::vector<std::vector<QString>> kSample = {
-    {"35,8", "2,1", "-34,5", "-11,8", "0,5"},
-    {"27,1", "-7,5", "11,7", "-23,5", "12,8"},
-    {"11,7", "1,8", "6,5", "7,1", "1,7"},
-    {"6,3", "10", "7,1", "3,4", "20,8"},
-};
+// The sample system the window opens with, as the solver tests' sessions type it.
+QStringList sampleRow(int r) {
+  QStringList cells;
+  for (const std::string& text : testkit::SampleSystem().at(static_cast<std::size_t>(r)))
+    cells << QString::fromStdString(text);
+  return cells;
+}
 
 QStringList inputRow(TForm1& form, int r, int cols) {
   QStringList cells;
@@ -97,8 +99,7 @@ TEST_F(WindowTest, StartUpShowsTheSampleInTheReadyState) {
   TForm1& f = form();
   EXPECT_EQ(f.StringGrid1->colCount(), 5);
   EXPECT_EQ(f.StringGrid1->rowCount(), 4);
-  for (int r = 0; r < 4; ++r)
-    EXPECT_EQ(inputRow(f, r, 5), QStringList(kSample[r].begin(), kSample[r].end()));
+  for (int r = 0; r < 4; ++r) EXPECT_EQ(inputRow(f, r, 5), sampleRow(r));
   EXPECT_EQ(f.Edit1->text(), "4");
   EXPECT_EQ(f.Edit2->text(), "5");
   EXPECT_TRUE(f.CheckBox1->isChecked());
@@ -179,8 +180,7 @@ TEST_F(WindowTest, ShrinkingAndGrowingTheInputGridKeepsItsTexts) {
   EXPECT_EQ(inputRow(f, 1, 3), (QStringList{"27,1", "-7,5", "11,7"}));
 
   setVariables(4);
-  for (int r = 0; r < 4; ++r)
-    EXPECT_EQ(inputRow(f, r, 5), QStringList(kSample[r].begin(), kSample[r].end()));
+  for (int r = 0; r < 4; ++r) EXPECT_EQ(inputRow(f, r, 5), sampleRow(r));
 
   setVariables(5);
   EXPECT_EQ(f.StringGrid1->colCount(), 6);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "testing/splitmix64.h"
 #include "tests/app/window_fixture.h"
 
 namespace {
@@ -41,26 +42,16 @@ std::vector<std::uint64_t> seeds() {
   return {1, 2, 3, 4};
 }
 
-// splitmix64: the same sequence for a seed on every machine and standard library, so a printed
-// seed repeats the run anywhere.
-class Random {
+// Picks by splitmix64, so that a printed seed repeats the run anywhere.
+class Random : public testkit::SplitMix64 {
  public:
-  explicit Random(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    return z ^ (z >> 31);
-  }
+  using SplitMix64::SplitMix64;
   int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
   bool percent(int p) { return below(100) < p; }
   template <typename T, std::size_t N>
   const T& pick(const std::array<T, N>& items) {
     return items[static_cast<std::size_t>(below(static_cast<int>(N)))];
   }
-
- private:
-  std::uint64_t state_;
 };
 
 // Texts at the edges of what the cells and the number reading meet.

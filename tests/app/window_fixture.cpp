@@ -94,9 +94,10 @@ testkit::BoardView WindowTest::boardView() {
   }
   const controls::GridRect s = f.StringGrid2->selectionRect();
   v.selection = {s.Left, s.Top, s.Right, s.Bottom};
-  const controls::Label* labels[] = {f.Label7, f.Label8, f.Label9};
-  for (std::size_t k = 0; k < 3; ++k)
-    if (labels[k]->isVisible()) v.labels[k] = labels[k]->caption().toStdString();
+  for (std::size_t k = 0; k < 3; ++k) {
+    const controls::Label* label = f.*TForm1::CoefficientLabels[k];
+    if (label->isVisible()) v.labels[k] = label->caption().toStdString();
+  }
   v.nextEnabled = f.Button1->isEnabled();
   for (const QString& line : log()) v.log.push_back(line.toStdString());
   v.setSolverState(f.solverState());

@@ -30,7 +30,6 @@ using numbers_test::ErrorOf;
 const std::string kOverflow = "Floating point overflow";
 const std::string kDivisionByZero = "Floating point division by zero";
 const std::string kInvalid = "Invalid floating point operation";
-const std::string kNoError = "(no error)";
 
 // "3fff:8000000000000000": the sign and exponent, then the significand, in hex.
 Extended Bits(const char* text) {
@@ -137,13 +136,13 @@ std::string Portable(Op op, Extended a, Extended b) {
       case Op::kDiv: result = a / b; break;
     }
   });
-  return error == kNoError ? BitsText(result) : error;
+  return error.empty() ? BitsText(result) : error;
 }
 
 std::string PortableStore(Extended value) {
   double stored = 0;
   const std::string error = ErrorOf([&] { numbers::StoreDouble(stored, value); });
-  return error == kNoError ? DoubleBitsText(stored) : error;
+  return error.empty() ? DoubleBitsText(stored) : error;
 }
 
 // A few results kept from the hardware, with their reasons, so that processors without the

@@ -207,7 +207,7 @@ TEST(FractionOperations, AgreeWithSixtyFourBitArithmetic) {
         ErrorOf([&] { kOperations[static_cast<std::size_t>(op)](a, b, num, den); });
     std::int64_t n = 0, d = 0;
     const bool fits = Operation64(op, pa, qa, pb, qb, n, d);
-    if (error != "(no error)") {
+    if (!error.empty()) {
       ASSERT_EQ(error, kDivisionByZero);
       ASSERT_EQ(num, 99);
       ASSERT_EQ(den, 98);

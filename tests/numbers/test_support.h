@@ -13,19 +13,11 @@
 #include "numbers/extended.h"
 #include "numbers/int64.h"
 #include "numbers/nearest.h"
+#include "testing/error_of.h"
 
 namespace numbers_test {
 
-// The message of the numbers::Error that f throws, or "(no error)".
-template <class F>
-std::string ErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const numbers::Error& error) {
-    return error.what();
-  }
-  return "(no error)";
-}
+using testkit::ErrorOf;
 
 inline std::string NotFloat(const std::string& text) {
   return "'" + text + "' is not a valid floating point value";

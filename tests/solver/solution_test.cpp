@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "testing/sample_log.h"
 #include "testing/session.h"
 
 namespace {
@@ -121,63 +120,6 @@ class Solution : public ::testing::Test {
   testkit::Session session;
 };
 
-TEST_F(Solution, SampleInApproximateModeTakesSixteenSteps) {
-  session.start();
-  EXPECT_EQ(Lines(log().begin(), log().begin() + 4),
-            (Lines{"", "= 1 =", " В 1-м столбце находим главный (максимальный) элемент:",
-                   "элемент [1 , 1] = 35,8"}));
-  EXPECT_EQ(session.board.selection, (solver::GridRect{0, 0, 0, 10}));
-  next();
-  EXPECT_EQ(stepLines(log(), 2),
-            Lines{" Т.к. главный элемент находится в 1-й строке, то строку не изменяем."});
-  EXPECT_EQ(session.board.selection, (solver::GridRect{-1, -1, -1, -1}));
-  next();
-  EXPECT_EQ(row(0), (Lines{"1", "0,05866", "-0,96369", "-0,32961", "0,01397"}));
-  EXPECT_EQ(stepLines(log(), 3), Lines{"Разделили 1-ю строку на главный элемент"});
-  next();
-  EXPECT_EQ(stepLines(log(), 4), (Lines{"Находим коэффициенты, чтобы получить нули в 1-м столбце:",
-                                        "k[2] = -27,1", "k[3] = -11,7", "k[4] = -6,3"}));
-  EXPECT_EQ(session.board.label(1), "-27,1");
-  EXPECT_EQ(session.board.label(2), "-11,7");
-  EXPECT_EQ(session.board.label(3), "-6,3");
-  next();
-  EXPECT_EQ(stepLines(log(), 5),
-            Lines{"Умножаем строку с главным элементом на коэффициент и прибавляем эту "
-                  "строку к остальным строкам."});
-  EXPECT_EQ(session.board.label(1), std::nullopt);
-  EXPECT_EQ(session.board.selection, (solver::GridRect{-1, -1, -1, -1}));
-  EXPECT_EQ(state().State, StateCode::PivotSearch);
-  EXPECT_EQ(state().CurCol, 1);
-  for (int r = 1; r < 4; ++r) EXPECT_EQ(row(r)[0], "0");
-
-  next(11);
-  EXPECT_EQ(lastStep(log()), 16);
-  EXPECT_EQ(stepLines(log(), 7), Lines{" Меняем строки 2 и 4 местами."});
-  EXPECT_EQ(stepLines(log(), 12), Lines{" Меняем строки 3 и 4 местами."});
-  EXPECT_EQ(state().State, StateCode::Finished);
-  EXPECT_FALSE(session.board.nextEnabled);
-  Lines expectedEnd = {"Теперь из полученной расширенной матрицы составляем систему уравнений:",
-                       "------------------",
-                       "x + 0,05866y — 0,96369z — 0,32961m = 0,01397",
-                       "y + 1,36767z + 0,56867m = 2,15068",
-                       "z — 0,18704m = 0,63626",
-                       "13,3629m = -11,19913",
-                       "------------------",
-                       "Из системы находим:",
-                       "m = -0,83808",
-                       "z = 0,47951",
-                       "y = 1,97146",
-                       "x = 0,08418"};
-  for (const std::string& line : closing()) expectedEnd.push_back(line);
-  EXPECT_EQ(stepLines(log(), 16), expectedEnd);
-  EXPECT_EQ(joined(log()), testkit::kSampleApproximateLog);
-  EXPECT_EQ(row(0), (Lines{"1", "0,05866", "-0,96369", "-0,32961", "0,01397"}));
-  EXPECT_EQ(row(1), (Lines{"0", "1", "1,36767", "0,56867", "2,15068"}));
-  EXPECT_EQ(row(2), (Lines{"0", "0", "1", "-0,18704", "0,63626"}));
-  EXPECT_EQ(row(3), (Lines{"0", "0", "0", "13,3629", "-11,19913"}));
-  EXPECT_EQ(failureTexts(), "");
-}
-
 TEST_F(Solution, SampleInExactModeEndsWithTheTrueSolution) {
   session.setExact(true);
   session.start();
@@ -251,20 +193,23 @@ TEST_F(Solution, StepCountsFollowTheSizeAndThePivotTexts) {
     Rows rows;
     bool exact;
     int steps;
+    bool divided;    // step 3 divides the pivot row, whose pivot then reads "1"
     Lines solution;  // as the report lists them, last variable first
   };
   const Case cases[] = {
-      {"n = 2 approximate", {{"2", "1", "3"}, {"1", "3", "4"}}, false, 6, {"y = 1", "x = 1"}},
-      {"n = 2 exact", {{"2", "1", "3"}, {"1", "3", "4"}}, true, 5, {"y = 1", "x = 1"}},
+      {"n = 2 approximate", {{"2", "1", "3"}, {"1", "3", "4"}}, false, 6, true, {"y = 1", "x = 1"}},
+      {"n = 2 exact", {{"2", "1", "3"}, {"1", "3", "4"}}, true, 5, false, {"y = 1", "x = 1"}},
       {"pivot text 1: no division",
        {{"1", "1", "3"}, {"1", "-1", "1"}},
        false,
        5,
+       false,
        {"y = 1", "x = 2"}},
       {"pivot text 1,0: divided all the same",
        {{"1,0", "1", "3"}, {"1", "-1", "1"}},
        false,
        6,
+       true,
        {"y = 1", "x = 2"}},
   };
   for (const Case& c : cases) {
@@ -279,8 +224,9 @@ TEST_F(Solution, StepCountsFollowTheSizeAndThePivotTexts) {
     const auto at = std::find(log().begin(), log().end(), "Из системы находим:");
     ASSERT_NE(at, log().end());
     EXPECT_EQ(Lines(at + 1, at + 1 + static_cast<std::ptrdiff_t>(c.solution.size())), c.solution);
-    if (std::string(c.name).find("1,0") != std::string::npos) {
-      EXPECT_EQ(stepLines(log(), 3), Lines{"Разделили 1-ю строку на главный элемент"});
+    const Lines division{"Разделили 1-ю строку на главный элемент"};
+    EXPECT_EQ(stepLines(log(), 3) == division, c.divided);
+    if (c.divided) {
       EXPECT_EQ(session.board.cell(0, 0), "1");
     }
   }
