@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::size_t kMinEquations = 2;
 constexpr std::size_t kMaxEquations = 10;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // What is wrong with a text at some byte, if anything: not UTF-8, or a control character that
 // text files do not hold.
@@ -154,7 +155,7 @@ void ThrowSystemFileTooLarge() {
 
 SystemRows ReadSystemFile(std::string_view bytes) {
   if (bytes.size() > kSystemFileMaxBytes) ThrowSystemFileTooLarge();
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   if (const std::optional<TextFault> fault = firstTextFault(bytes)) throwTextFault(bytes, *fault);
 
   const std::vector<Equation> equations = equationLines(bytes);
@@ -196,6 +197,8 @@ std::string WriteSystemFile(const SystemRows& rows) {
     }
     text += '\n';
   }
+  // Reading skips one byte order mark: a first cell that begins with U+FEFF keeps it behind one.
+  if (text.starts_with(kByteOrderMark)) text.insert(0, kByteOrderMark);
   if (text.size() > kSystemFileMaxBytes)
     throw numbers::Error("Система не поместится в файл: больше 1 МиБ (" +
                          std::to_string(kSystemFileMaxBytes) + " байт), такой файл не откроется");

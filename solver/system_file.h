@@ -29,8 +29,9 @@
 // equations are counted.
 //
 // Writing. Each row becomes one line of its cells separated by tabs, ended by LF, in UTF-8
-// without a byte order mark: what reading takes back cell for cell (a cell holding "." comes back
-// with ",", as if typed). A cell that a line of text cannot carry (a tab, a line end or another
+// without a byte order mark (but for a first cell that begins with U+FEFF, which would be taken
+// for one): what reading takes back cell for cell (a cell holding "." comes back with ",", as if
+// typed). A cell that a line of text cannot carry (a tab, a line end or another
 // control character) throws, naming its place, and so does a text that reading would find too
 // large:
 //   "Строка 2, столбец 3: в ячейке управляющий символ, такую ячейку нельзя записать в файл"
