@@ -3,6 +3,7 @@
 #include <QColor>
 
 #include "app/Unit3.h"
+#include "app/system_files.h"
 #include "controls/fonts.h"
 #include "controls/handler.h"
 
@@ -104,6 +105,7 @@ void TForm1::createControls() {
   PopupMenu2 = new controls::PopupMenu(GroupBox1);
   GroupBox1->setPopupMenu(PopupMenu2);
   PopupMenu2->setAccessibleName(GroupBox1->title());
+  addSystemFileItems(*this);
 
   GroupBox2 = new controls::GroupBox(QStringLiteral("Текущий результат действий"), this);
   GroupBox2->setGeometry(8, 168, 505, 161);

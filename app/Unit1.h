@@ -87,4 +87,9 @@ class TForm1 : public controls::Form, private solver::Board {
   // A chained click re-enters Next through its handler, and the division step runs Button4's.
   solver::Solver solver_{*this,
                          {[this] { Button1Click(this); }, [this] { Button4Click(Button4); }}};
+
+ public:
+  // The input group's items for systems in files (app/system_files.cpp).
+  QAction* OpenSystemItem = nullptr;
+  QAction* SaveSystemItem = nullptr;
 };

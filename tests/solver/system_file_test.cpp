@@ -166,10 +166,7 @@ TEST(SystemFileWriting, ReadingGivesTheCellsBack) {
       {{"", "", ""}, {" ", "  ", ";"}},
       {{"\"1;2\"", "x₁ ½ 🙂", "-1/3"}, {"1e5", "'", "\xEF\xBB\xBF"}},
       // U+FEFF, the byte order mark, at the start of the file's text.
-      {{"\xEF\xBB\xBF"
-        "1",
-        "2", "3"},
-       {"4", "5", "6"}},
+      {{"\uFEFF1", "2", "3"}, {"4", "5", "6"}},
       tenEquationRows(),
   };
   for (const SystemRows& rows : systems) {
