@@ -15,6 +15,10 @@
 #include <QUrl>
 #include <functional>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include "app/file_dialog.h"
 #include "app/system_files.h"
 #include "controls/handler.h"
@@ -358,6 +362,18 @@ TEST_F(SystemFilesTest, BadFileThroughTheDialog) {
             QStringList{"Строка 11: 11-е уравнение, а уравнений может быть не больше 10."});
   EXPECT_EQ(input(), before);
 }
+
+#ifdef Q_OS_UNIX
+// A pipe has no end to read to: opening it would hold the window up for good.
+TEST_F(SystemFilesTest, PipeIsNotRead) {
+  const QString pipe = path(QStringLiteral("pipe"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const InputState before = input();
+  open(pipe);
+  EXPECT_EQ(failureTexts(), QStringList{QStringLiteral("«%1» — не обычный файл.").arg(pipe)});
+  EXPECT_EQ(input(), before);
+}
+#endif
 
 TEST_F(SystemFilesTest, SaveWhereNothingCanBeWritten) {
   // As root a read-only folder would not stop the write; a file in place of the folder does.
