@@ -4,6 +4,7 @@
 
 #include "app/Unit3.h"
 #include "app/self_check.h"
+#include "app/system_files.h"
 #include "app/variant_dialog.h"
 #include "app/window_color.h"
 #include "controls/fonts.h"
@@ -110,6 +111,7 @@ void TForm1::createControls() {
   PopupMenu2 = new controls::PopupMenu(GroupBox1);
   GroupBox1->setPopupMenu(PopupMenu2);
   PopupMenu2->setAccessibleName(GroupBox1->title());
+  addSystemFileItems(*this);
   addNewSystemItem(*this);  // the last item of the popup
 
   GroupBox2 = new controls::GroupBox(QStringLiteral("Текущий результат действий"), this);

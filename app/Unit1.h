@@ -113,4 +113,9 @@ class TForm1 : public controls::Form, private solver::Board {
   solver::Solver solver_{*this,
                          {[this] { Button1Click(this); }, [this] { Button4Click(Button4); }}};
   solver::History history_;
+
+ public:
+  // The input group's items for systems in files (app/system_files.cpp).
+  QAction* OpenSystemItem = nullptr;
+  QAction* SaveSystemItem = nullptr;
 };

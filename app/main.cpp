@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   controls::Application::setTitle(QString::fromUtf8(kApplicationTitle));
   // The installed desktop entry (data/): Wayland matches our windows to it, and so to its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("gauss-stepper"));
-  const std::unique_ptr<Program> program = Program::start();
+  // Qt's decoding of the command line: on Windows a dropped file's name in any script.
+  const std::unique_ptr<Program> program = Program::start(QCoreApplication::arguments());
   return application.run();
 }

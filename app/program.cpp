@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include "app/system_files.h"
 #include "controls/application.h"
 
 Program::Program() : Program(MainWindowOnly{}) { createDialog(); }
@@ -19,12 +20,13 @@ Program::~Program() {
   BigResult.reset();
 }
 
-std::unique_ptr<Program> Program::start() {
+std::unique_ptr<Program> Program::start(const QStringList& arguments) {
   std::unique_ptr<Program> program(new Program(MainWindowOnly{}));
-  controls::Application::afterFirstPaint(*program->Form1, [p = program.get()] {
+  controls::Application::afterFirstPaint(*program->Form1, [p = program.get(), arguments] {
     // Every window takes it from here, those shown already and those still to come.
     QGuiApplication::setWindowIcon(applicationIcon());
     p->createDialog();
+    openCommandLineFile(*p->Form1, arguments);
   });
   program->Form1->showCentered();
   return program;

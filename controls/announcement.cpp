@@ -41,8 +41,12 @@ void announce(const QString& text) {
   if (text.isEmpty()) return;
   QWidget* window = QApplication::focusWidget() ? QApplication::focusWidget()->window()
                                                 : QApplication::activeWindow();
-  if (!window) return;
-  QWidget* notice = noticeOf(window);
+  if (window) announce(text, *window);
+}
+
+void announce(const QString& text, QWidget& window) {
+  if (text.isEmpty()) return;
+  QWidget* notice = noticeOf(window.window());
   // Shown again for every text: a reader speaks a notification when it appears.
   notice->hide();
   notice->setAccessibleName(text);

@@ -4,10 +4,14 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPalette>
 #include <QScreen>
+#include <QUrl>
+#include <utility>
 
 #include "controls/widgets.h"
 
@@ -39,6 +43,14 @@ QAccessibleInterface* formAccessible(const QString& className, QObject* object) 
   auto* form = qobject_cast<Form*>(object);
   if (!form || className != QLatin1String(Form::staticMetaObject.className())) return nullptr;
   return new QAccessibleWidget(form, QAccessible::Window);
+}
+
+// The one local file a drag carries, or an empty text.
+QString droppedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return {};
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls[0].isLocalFile()) return {};
+  return urls[0].toLocalFile();
 }
 
 }  // namespace
@@ -94,6 +106,33 @@ Form::FocusHold::~FocusHold() {
 bool Form::focusNextPrevChild(bool next) {
   if (focusHolds_ > 0) return true;
   return QWidget::focusNextPrevChild(next);
+}
+
+void Form::setFileDropHandler(std::function<void(const QString& path)> handler) {
+  onFileDropped_ = std::move(handler);
+  setAcceptDrops(true);
+  // The drag events go to the control under the pointer; the application's filter sees them
+  // before any control of the window does, the cell editor opened later included.
+  qApp->installEventFilter(this);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+    return QWidget::eventFilter(watched, event);
+  auto* target = qobject_cast<QWidget*>(watched);
+  if (!onFileDropped_ || !target || target->window() != this) return false;
+  auto* drag = static_cast<QDropEvent*>(event);
+  const QString path = droppedFile(drag->mimeData());
+  // A copy, never a move: the file manager must not take the file away after the drop.
+  if (path.isEmpty() || !(drag->possibleActions() & Qt::CopyAction)) return false;
+  drag->setDropAction(Qt::CopyAction);
+  drag->accept();
+  if (type == QEvent::Drop) {
+    QMetaObject::invokeMethod(
+        this, [this, path] { runHandler([&] { onFileDropped_(path); }); }, Qt::QueuedConnection);
+  }
+  return true;
 }
 
 void Form::setCaption(const QString& caption) { setWindowTitle(caption); }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 
 #include "controls/handler.h"
 
@@ -46,7 +47,14 @@ class Form : public QWidget {
   void setFormFont(const QFont& font);
   void showCentered();
 
+  // A file dragged from a file manager opens wherever it is dropped on the window, also over the
+  // log and the cell editor, which would otherwise take it as text. Only a drag of exactly one
+  // local file is taken; any other drag goes on to the controls. The handler runs through
+  // runHandler once the drop is over, so that an error box does not hold up the drag's source.
+  void setFileDropHandler(std::function<void(const QString& path)> handler);
+
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -55,6 +63,7 @@ class Form : public QWidget {
  private:
   GroupBox* keyboardMenu_ = nullptr;
   int focusHolds_ = 0;
+  std::function<void(const QString& path)> onFileDropped_;
 };
 
 // A modal dialog: fixed border with a close box only, client size, colour, font, caption,

@@ -63,9 +63,11 @@ if(EXISTS "${entry}")
     endif()
   endforeach()
 
-  # Exec names the installed program, Icon the installed icon's files.
-  foreach(pair "Type=Application" "Name=Gauss Stepper" "Exec=${EXECUTABLE}"
-               "Icon=gauss-stepper" "Categories=Education;Math;Qt;" "Terminal=false")
+  # Exec names the installed program and hands it one file (a system to open), Icon the
+  # installed icon's files; MimeType offers the program for text files.
+  foreach(pair "Type=Application" "Name=Gauss Stepper" "Exec=${EXECUTABLE} %f"
+               "Icon=gauss-stepper" "Categories=Education;Math;Qt;" "Terminal=false"
+               "MimeType=text/plain;text/csv;")
     string(FIND "${pair}" "=" at)
     string(SUBSTRING "${pair}" 0 ${at} key)
     math(EXPR at "${at} + 1")

@@ -1,0 +1,135 @@
+#include "app/system_files.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <string>
+
+#include "app/Unit1.h"
+#include "app/command_line.h"
+#include "app/file_dialog.h"
+#include "controls/announcement.h"
+#include "numbers/error.h"
+#include "solver/system_file.h"
+
+namespace {
+
+const QString kFilters = QStringLiteral("Системы уравнений (*.txt *.csv *.tsv);;Все файлы (*)");
+
+[[noreturn]] void fail(const QString& message) { throw numbers::Error(message.toStdString()); }
+
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// The file's bytes, never more than the format allows plus one: the size is asked before
+// anything is read, and only a regular file is opened, so that a pipe or a device cannot hold the
+// window up.
+std::string readBounded(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) fail(QStringLiteral("Файл «%1» не найден").arg(shown(path)));
+  if (info.isDir()) fail(QStringLiteral("«%1» — это папка, а не файл").arg(shown(path)));
+  if (!info.isFile()) fail(QStringLiteral("«%1» — не обычный файл").arg(shown(path)));
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    fail(QStringLiteral("Файл «%1» не удаётся прочитать: нет доступа").arg(shown(path)));
+  if (file.size() > static_cast<qint64>(solver::kSystemFileMaxBytes))
+    solver::ThrowSystemFileTooLarge();
+  // One byte over the bound, should the file have grown since: the format then refuses it.
+  const QByteArray bytes = file.read(static_cast<qint64>(solver::kSystemFileMaxBytes) + 1);
+  if (file.error() != QFileDevice::NoError)
+    fail(QStringLiteral("Файл «%1» не удаётся прочитать").arg(shown(path)));
+  return bytes.toStdString();
+}
+
+QString equations(std::size_t n) {
+  return QString::fromStdString(solver::CountOf(n, "уравнение", "уравнения", "уравнений"));
+}
+
+// The items follow the input's lock: greyed from Start to Cancel, when the input grid is.
+class InputLockWatch : public QObject {
+ public:
+  InputLockWatch(TForm1& form, QAction* open) : QObject(&form), open_(open) {
+    form.StringGrid1->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::EnabledChange)
+      open_->setEnabled(static_cast<QWidget*>(watched)->isEnabled());
+    return false;
+  }
+
+ private:
+  QAction* open_;
+};
+
+}  // namespace
+
+void addSystemFileItems(TForm1& form) {
+  form.OpenSystemItem = form.PopupMenu2->addItem(
+      QStringLiteral("Открыть систему…"),
+      [&form] {
+        const QString path = askOpenPath(&form, QStringLiteral("Открыть систему"), kFilters);
+        if (!path.isEmpty()) openSystemFile(form, path);
+      },
+      QKeySequence(Qt::CTRL | Qt::Key_O));
+  form.SaveSystemItem = form.PopupMenu2->addItem(
+      QStringLiteral("Сохранить систему…"),
+      [&form] {
+        const QString path = askSavePath(&form, QStringLiteral("Сохранить систему"), kFilters,
+                                         QStringLiteral("система.txt"));
+        if (!path.isEmpty()) saveSystemFile(form, path);
+      },
+      QKeySequence(Qt::CTRL | Qt::Key_S));
+  new InputLockWatch(form, form.OpenSystemItem);
+  form.setFileDropHandler([&form](const QString& path) { openSystemFile(form, path); });
+}
+
+void openSystemFile(TForm1& form, const QString& path) {
+  // The folder was the user's choice even when the file turns out bad: the next dialog opens there.
+  rememberFolderOf(path);
+  // A drop comes whatever the lock; the greyed item and its key never get here.
+  if (!form.StringGrid1->isEnabled())
+    fail(QStringLiteral("Систему нельзя открыть во время решения: сначала нажмите «Отмена»"));
+  const solver::SystemRows rows = solver::ReadSystemFile(readBounded(path));
+
+  const int n = static_cast<int>(rows.size());
+  // A text left in an open cell editor would otherwise land on the loaded cell when it closes.
+  form.StringGrid1->commitEdit();
+  form.UpDown1->setPosition(n);
+  form.UpDown1Click(form.UpDown1, controls::UpDown::Arrow::Up);
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c <= n; ++c)
+      form.StringGrid1->setCell(c, r, QString::fromStdString(rows[r][c]));
+  controls::announce(QStringLiteral("Открыта система из файла «%1»: %2")
+                         .arg(QFileInfo(path).fileName(), equations(rows.size())),
+                     form);
+}
+
+void saveSystemFile(TForm1& form, const QString& path) {
+  rememberFolderOf(path);
+  // A text still in an open cell editor was typed: it is part of the system.
+  form.StringGrid1->commitEdit();
+  const int n = form.UpDown1->position();
+  solver::SystemRows rows(static_cast<std::size_t>(n));
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c <= n; ++c) rows[r].push_back(form.StringGrid1->cell(c, r).toStdString());
+  const std::string text = solver::WriteSystemFile(rows);
+
+  QSaveFile file(path);
+  const auto size = static_cast<qint64>(text.size());
+  if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), size) != size || !file.commit())
+    fail(QStringLiteral("Файл «%1» не удаётся записать: нет такой папки, нет права записи или "
+                        "диск полон")
+             .arg(shown(path)));
+  controls::announce(QStringLiteral("Система из %1 уравнений сохранена в файл «%2»")
+                         .arg(n)
+                         .arg(QFileInfo(path).fileName()),
+                     form);
+}
+
+void openCommandLineFile(TForm1& form, const QStringList& arguments) {
+  const QString path = systemFileArgument(arguments);
+  if (!path.isEmpty()) openSystemFile(form, path);
+}

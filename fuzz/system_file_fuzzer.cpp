@@ -1,0 +1,34 @@
+// Reading a system file from arbitrary bytes: it never crashes, and either gives a system of 2 to
+// 10 equations of n + 1 cells each, as typed cells that a line can carry, or refuses with a
+// message. What it gives is written and read back to the same cells.
+
+#include <cstdint>
+#include <string>
+
+#include "fuzz_support.h"
+#include "solver/system_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes = fuzz::AsText(data, size);
+  solver::SystemRows rows;
+  const std::string error = fuzz::ErrorOf([&] { rows = solver::ReadSystemFile(bytes); });
+  if (!error.empty()) return 0;
+  FUZZ_CHECK(rows.size() >= 2 && rows.size() <= 10);
+  for (const std::vector<std::string>& row : rows) {
+    FUZZ_CHECK(row.size() == rows.size() + 1);
+    // The key filter's point never survives, nor does anything that separates cells or lines.
+    for (const std::string& cell : row)
+      FUZZ_CHECK(cell.find_first_of(".\t\r\n") == std::string::npos);
+  }
+  // Written, the rows take no more room than the file did, but for a last line end it lacked and
+  // a byte order mark before a first cell that begins with U+FEFF where the file had a blank line
+  // (3 bytes at most in all): only a file near the largest size could come back too large.
+  if (size + 3 > solver::kSystemFileMaxBytes) return 0;
+  std::string text;
+  FUZZ_CHECK(fuzz::ErrorOf([&] { text = solver::WriteSystemFile(rows); }).empty());
+  FUZZ_CHECK(text.size() <= size + 3);
+  solver::SystemRows back;
+  FUZZ_CHECK(fuzz::ErrorOf([&] { back = solver::ReadSystemFile(text); }).empty());
+  FUZZ_CHECK(back == rows);
+  return 0;
+}

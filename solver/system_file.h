@@ -1,0 +1,68 @@
+#pragma once
+
+// A system of equations kept in a text file, as a teacher prepares it in an editor or a
+// spreadsheet: one equation per line, its n coefficients and the right-hand side as the cells of
+// the input grid.
+//
+// Reading. The bytes must be UTF-8 text (a byte order mark at the start is allowed and skipped)
+// of at most kSystemFileMaxBytes. Lines end in LF, CR LF or a lone CR. A line that is empty or
+// holds only blanks is skipped; every other line is an equation. A line holding a tab is split at
+// its tabs, any other line at its ";" (the comma is the decimal separator), so each line chooses
+// its separator on its own, and a ";" in a tab-separated line stays part of its cell. There must
+// be 2 to 10 equations, each of n + 1 cells where n is their number. Each cell is taken as if
+// typed into the input grid: "." becomes ",", every other character stays, blanks included (the
+// number reading accepts blanks around a number, and a cell keeps what the user typed). No
+// quoting: a quote is a character of its cell.
+//
+// Every fault throws numbers::Error with a Russian message that names the line at fault (1-based,
+// blank lines counted, as an editor numbers them) wherever one line is at fault:
+//   "Файл слишком большой: больше 1 МиБ (1048576 байт)"
+//   "Строка 3: текст не в кодировке UTF-8; сохраните файл в UTF-8"
+//   "Строка 3: управляющий символ с кодом 0 — это не текстовый файл"  (every C0 control but tab,
+//       CR and LF, DEL and the C1 controls: what binary files are full of and no text has)
+//   "В файле нет ни одного уравнения: нужно от 2 до 10, по одному в строке"
+//   "В файле одно уравнение (строка 3), а нужно от 2 до 10, по одному в строке"
+//   "Строка 14: 11-е уравнение, а уравнений может быть не больше 10"
+//   "Строка 2: в ней 3 ячейки, а нужно 5 (4 коэффициента и правая часть); ячейки разделяются
+//       табуляцией или «;»"
+// The first fault in the file's order wins among the text faults, which are looked for before the
+// equations are counted.
+//
+// Writing. Each row becomes one line of its cells separated by tabs, ended by LF, in UTF-8
+// without a byte order mark (but for a first cell that begins with U+FEFF, which would be taken
+// for one): what reading takes back cell for cell (a cell holding "." comes back with ",", as if
+// typed). A cell that a line of text cannot carry (a tab, a line end or another
+// control character) throws, naming its place, and so does a text that reading would find too
+// large:
+//   "Строка 2, столбец 3: в ячейке управляющий символ, такую ячейку нельзя записать в файл"
+//   "Система не поместится в файл: больше 1 МиБ (1048576 байт), такой файл не откроется"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace solver {
+
+// The largest system file read: ten equations of eleven cells leave room for cells of thousands
+// of digits, and a bigger file is something else.
+inline constexpr std::size_t kSystemFileMaxBytes = 1048576;
+
+// The cell texts, row by row, each row n + 1 cells (UTF-8).
+using SystemRows = std::vector<std::vector<std::string>>;
+
+// The bytes of a system file as rows of cell texts; throws numbers::Error as described above.
+SystemRows ReadSystemFile(std::string_view bytes);
+
+// The text of a system file holding the rows; throws numbers::Error for a cell it cannot carry.
+std::string WriteSystemFile(const SystemRows& rows);
+
+// "Файл слишком большой: …", for a reader that knows a file's size before reading it.
+[[noreturn]] void ThrowSystemFileTooLarge();
+
+// A count with its noun in the Russian form that number asks for: (1, "уравнение", "уравнения",
+// "уравнений") gives "1 уравнение", 3 gives "3 уравнения", 11 gives "11 уравнений".
+std::string CountOf(std::size_t count, std::string_view one, std::string_view few,
+                    std::string_view many);
+
+}  // namespace solver
