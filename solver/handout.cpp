@@ -217,22 +217,27 @@ bool hasCoefficients(const Step& step) {
 std::string failureLine(const std::string& message) { return "Ошибка: " + message; }
 
 // The page's look. Printed: A4, a step kept on one page where it fits, and a table never wider
-// than the page: its columns share the width and a long fraction wraps inside its cell.
+// than the page: a text may wrap anywhere, so no cell needs more than its least width, and the
+// columns share the rest of the page by their contents. The least width holds a fraction of nine
+// characters on one line, and eleven columns of it fit A4 at the size of ten variables.
 constexpr char kStyle[] = R"(@page { size: A4; margin: 15mm 12mm; }
 body { font-family: "DejaVu Sans", "Liberation Sans", Arial, sans-serif; font-size: 11pt;
-  line-height: 1.35; color: #000; background: #fff; margin: 0 auto; max-width: 60em; padding: 0 1em; }
+  line-height: 1.35; color: #000; background: #fff; margin: 0 auto; max-width: 60em; padding: 0 1em;
+  overflow-wrap: anywhere; }
 h1 { font-size: 16pt; margin: 0.5em 0; }
 h2 { font-size: 13pt; margin: 0 0 0.3em; break-after: avoid; }
-.system p, .result p { margin: 0.15em 0 0.15em 1.5em; }
+p.equation { margin: 0.15em 0 0.15em 1.5em; }
+.system p, .result p { margin: 0.15em 0; }
 section.step { break-inside: avoid; border-top: 1px solid #000; padding: 0.6em 0 0.8em; }
 pre.log { font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; font-size: 10pt;
   white-space: pre-wrap; overflow-wrap: anywhere; margin: 0 0 0.4em; }
 ul.operations { margin: 0.2em 0 0.4em; padding-left: 1.5em; }
 p.error { font-weight: bold; margin: 0.2em 0; }
-table { table-layout: fixed; width: 100%; border-collapse: collapse; margin: 0.4em 0 0.2em; }
+table { table-layout: auto; width: 100%; border-collapse: collapse; margin: 0.4em 0 0.2em; }
 caption { text-align: left; font-style: italic; padding-bottom: 0.2em; }
 th, td { border: 1px solid #000; padding: 0.15em 0.25em; text-align: right; vertical-align: top;
-  overflow-wrap: anywhere; word-break: break-word; }
+  overflow-wrap: anywhere; }
+td { min-width: 5em; }
 thead th, tbody th { font-weight: normal; background: #fff; }
 col.name { width: 2.6em; }
 td.highlighted { border: 3px double #000; font-weight: bold; background: #d9d9d9;
@@ -248,6 +253,13 @@ tr { break-inside: avoid; }
 void htmlLine(std::string& out, const std::string& tag, const std::string& text,
               const std::string& attributes = {}) {
   out += "<" + tag + attributes + ">" + HtmlEscaped(text) + "</" + tag + ">\n";
+}
+
+// A long fraction that must wrap wraps after its slash first, numerator above denominator.
+std::string breakableFraction(const std::string& escaped) {
+  const std::size_t slash = escaped.find('/');
+  if (slash == std::string::npos) return escaped;
+  return escaped.substr(0, slash + 1) + "<wbr>" + escaped.substr(slash + 1);
 }
 
 void htmlTable(std::string& out, const Step& step, int n) {
@@ -268,7 +280,7 @@ void htmlTable(std::string& out, const Step& step, int n) {
   for (std::size_t r = 0; r < step.grid.size(); ++r) {
     out += "<tr><th scope=\"row\">" + HtmlEscaped(rowName(static_cast<int>(r))) + "</th>";
     for (std::size_t c = 0; c < step.grid[r].size(); ++c) {
-      const std::string text = HtmlEscaped(step.grid[r][c]);
+      const std::string text = breakableFraction(HtmlEscaped(step.grid[r][c]));
       out += step.highlighted[r][c] ? "<td class=\"highlighted\"><mark>" + text + "</mark></td>"
                                     : "<td>" + text + "</td>";
     }
@@ -356,7 +368,7 @@ std::string HandoutHtml(const HandoutInput& input) {
   htmlLine(out, "h1", input.title);
   out += "<section class=\"system\" aria-labelledby=\"system\">\n";
   htmlLine(out, "h2", "Система уравнений", " id=\"system\"");
-  for (const std::string& line : h.system) htmlLine(out, "p", line);
+  for (const std::string& line : h.system) htmlLine(out, "p", line, " class=\"equation\"");
   htmlLine(out, "p", h.mode);
   htmlLine(out, "p", h.letters);
   htmlLine(out, "p",
@@ -388,9 +400,9 @@ std::string HandoutHtml(const HandoutInput& input) {
     out += "<section class=\"result\" aria-labelledby=\"result\">\n";
     htmlLine(out, "h2", "Результат", " id=\"result\"");
     htmlLine(out, "p", "Система после прямого хода:", " class=\"note\"");
-    for (const std::string& line : h.result) htmlLine(out, "p", line);
+    for (const std::string& line : h.result) htmlLine(out, "p", line, " class=\"equation\"");
     htmlLine(out, "p", "Решение:", " class=\"note\"");
-    for (const std::string& line : h.values) htmlLine(out, "p", line);
+    for (const std::string& line : h.values) htmlLine(out, "p", line, " class=\"equation\"");
     out += "</section>\n";
   }
   out += "</body>\n</html>\n";

@@ -156,10 +156,10 @@ TEST(HandoutHtml, TypedMarkupStaysText) {
     for (const char* shown : {"&lt;b&gt;x&lt;/b&gt;x₁", "&amp;amp;x₂", "&quot;q&quot;",
                               "&lt;script&gt;alert(1)&lt;/script&gt;x₁", "&#39;x₂"})
       EXPECT_NE(html.find(shown), std::string::npos) << shown;
-    const std::set<std::string> own = {"!DOCTYPE", "html",  "head",  "meta",    "title",    "style",
-                                       "body",     "h1",    "h2",    "section", "p",        "pre",
-                                       "ul",       "li",    "table", "caption", "colgroup", "col",
-                                       "thead",    "tbody", "tr",    "th",      "td",       "mark"};
+    const std::set<std::string> own = {
+        "!DOCTYPE", "html",  "head", "meta", "title", "style", "body",    "h1",       "h2",
+        "section",  "p",     "pre",  "ul",   "li",    "table", "caption", "colgroup", "col",
+        "thead",    "tbody", "tr",   "th",   "td",    "mark",  "wbr"};
     const std::regex tag("<(!?[A-Za-z][A-Za-z0-9]*)");
     for (auto it = std::sregex_iterator(html.begin(), html.end(), tag);
          it != std::sregex_iterator(); ++it)
