@@ -3,6 +3,7 @@
 #include <QColor>
 
 #include "app/Unit3.h"
+#include "app/handout_file.h"
 #include "controls/fonts.h"
 #include "controls/handler.h"
 
@@ -195,6 +196,8 @@ void TForm1::createControls() {
   QWidget* order[] = {StringGrid1, UpDown1, Edit1,       Button2, Button3, CheckBox1,
                       Edit2,       UpDown2, StringGrid2, Memo1,   Button4, Button1};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+  SaveSolution = addSaveSolutionItem(*this);
 }
 
 void TForm1::Button3Click(QObject*) {
