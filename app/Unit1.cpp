@@ -197,6 +197,7 @@ void TForm1::createControls() {
                       Edit2,       UpDown2, StringGrid2, Memo1,   Button4, Button1};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
+  createStepBack();
   SaveSolution = addSaveSolutionItem(*this);
 }
 
@@ -204,6 +205,7 @@ void TForm1::Button3Click(QObject*) {
   Button2->setEnabled(true);
   UpDown1->setEnabled(true);
   Button1->setEnabled(false);
+  forgetClicks();
   Memo1->clearLines();
   Label7->setVisible(false);
   Label8->setVisible(false);

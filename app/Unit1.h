@@ -10,6 +10,7 @@
 #include "controls/updown.h"
 #include "controls/widgets.h"
 #include "solver/board.h"
+#include "solver/history.h"
 #include "solver/solver.h"
 
 class TBigResult;
@@ -47,6 +48,7 @@ class TForm1 : public controls::Form, private solver::Board {
   controls::Button* Button1;  // Next
   controls::PopupMenu* PopupMenu1;
   QAction* N1;
+  QAction* StepBack;      // «Шаг назад»
   QAction* SaveSolution;  // «Сохранить решение…» (app/handout_file.cpp)
   controls::PopupMenu* PopupMenu2;  // the input group's
 
@@ -64,12 +66,17 @@ class TForm1 : public controls::Form, private solver::Board {
   void CheckBox1Click(QObject* Sender);
   void UpDown2Click(QObject* Sender, controls::UpDown::Arrow Button);
   void N1Click(QObject* Sender);
+  void StepBackClick(QObject* Sender);
 
   // Read-only views of the solver state, for tests and the enlarged window.
   const solver::SolverState& solverState() const { return solver_.state(); }
+  // The clicks of the current solution, Start's first.
+  const solver::History& history() const { return history_; }
 
  private:
   void createControls();
+  void createStepBack();  // Unit1StepBack.cpp
+  void forgetClicks();
 
   // The solver's board over the widgets.
   std::string cell(int col, int row) const override;  // working grid
@@ -84,8 +91,21 @@ class TForm1 : public controls::Form, private solver::Board {
   void showCoefficient(int row, const std::string& caption) override;
   void hideCoefficients() override;
   void setNextEnabled(bool enabled) override;
+  void keepInView(int count) override;
+  int gridColCount() const override;
+  int gridRowCount() const override;
+  solver::GridRect gridSelection() const override;
+  std::string coefficientCaption(int row) const override;
+  bool coefficientShown(int row) const override;
+  void setCoefficient(int row, const std::string& caption, bool shown) override;
+  bool isNextEnabled() const override;
+  std::size_t logLength() const override;
+  std::string logLine(std::size_t index) const override;
+  void truncateLog(std::size_t length) override;
+  controls::Label* coefficientLabel(int row) const;  // Label7, Label8, Label9 beside rows 1..3
 
   // A chained click re-enters Next through its handler, and the division step runs Button4's.
   solver::Solver solver_{*this,
                          {[this] { Button1Click(this); }, [this] { Button4Click(Button4); }}};
+  solver::History history_;
 };

@@ -33,10 +33,7 @@ void TForm1::addHeading(const std::string& text) {
 }
 
 void TForm1::showCoefficient(int row, const std::string& caption) {
-  controls::Label* labels[] = {Label7, Label8, Label9};
-  controls::Label* label = labels[row - 1];
-  label->setCaption(QString::fromStdString(caption));
-  label->setVisible(true);
+  setCoefficient(row, caption, true);
 }
 
 void TForm1::hideCoefficients() {
@@ -46,3 +43,42 @@ void TForm1::hideCoefficients() {
 }
 
 void TForm1::setNextEnabled(bool enabled) { Button1->setEnabled(enabled); }
+
+void TForm1::keepInView(int count) { Memo1->keepInView(count); }
+
+int TForm1::gridColCount() const { return StringGrid2->colCount(); }
+
+int TForm1::gridRowCount() const { return StringGrid2->rowCount(); }
+
+solver::GridRect TForm1::gridSelection() const {
+  const controls::GridRect rect = StringGrid2->selectionRect();
+  return {rect.Left, rect.Top, rect.Right, rect.Bottom};
+}
+
+controls::Label* TForm1::coefficientLabel(int row) const {
+  controls::Label* const labels[] = {Label7, Label8, Label9};
+  return labels[row - 1];
+}
+
+std::string TForm1::coefficientCaption(int row) const {
+  return coefficientLabel(row)->caption().toStdString();
+}
+
+// Hidden, not merely unseen: the window itself may be minimised.
+bool TForm1::coefficientShown(int row) const { return !coefficientLabel(row)->isHidden(); }
+
+void TForm1::setCoefficient(int row, const std::string& caption, bool shown) {
+  controls::Label* label = coefficientLabel(row);
+  label->setCaption(QString::fromStdString(caption));
+  label->setVisible(shown);
+}
+
+bool TForm1::isNextEnabled() const { return Button1->isEnabled(); }
+
+std::size_t TForm1::logLength() const { return static_cast<std::size_t>(Memo1->lineCount()); }
+
+std::string TForm1::logLine(std::size_t index) const {
+  return Memo1->line(static_cast<int>(index)).toStdString();
+}
+
+void TForm1::truncateLog(std::size_t length) { Memo1->truncateLines(static_cast<int>(length)); }

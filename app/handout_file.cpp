@@ -21,88 +21,27 @@ namespace {
 const QString kWebPage = QStringLiteral("Веб-страница (*.html)");
 const QString kText = QStringLiteral("Текст (*.txt)");
 
-// The clicks of the current solution as the window's buttons make them: Start's first, Cancel
-// forgets them. A click that failed is kept with what it did before the failure.
-class ClickRecorder : public QObject {
+// Start locks the input for the whole solution and Cancel unlocks it: a solution is on screen
+// exactly while Start is greyed, and the item follows.
+class EnabledWhileSolving : public QObject {
  public:
-  static constexpr char kName[] = "handout.clicks";
-
-  ClickRecorder(TForm1& form, QAction* item) : QObject(&form), form_(form), item_(item) {
-    setObjectName(QLatin1String(kName));
-    wrap(form.Button2, true);
-    wrap(form.Button1, false);
-    controls::Handler cancel = std::move(form.Button3->onClick);
-    form.Button3->onClick = [this, cancel] {
-      cancel();
-      clicks_.clear();
-    };
-    // Start locks the input for the whole solution and Cancel unlocks it: a solution is on
-    // screen exactly while Start is greyed.
-    form.Button2->installEventFilter(this);
-    item_->setEnabled(!form.Button2->isEnabled());
+  EnabledWhileSolving(controls::Button& start, QAction& item)
+      : QObject(&item), start_(start), item_(item) {
+    start_.installEventFilter(this);
+    item_.setEnabled(!start_.isEnabled());
   }
-
-  const std::vector<solver::Snapshot>& clicks() const { return clicks_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == form_.Button2 && event->type() == QEvent::EnabledChange)
-      item_->setEnabled(!form_.Button2->isEnabled());
+    if (watched == &start_ && event->type() == QEvent::EnabledChange)
+      item_.setEnabled(!start_.isEnabled());
     return false;
   }
 
  private:
-  void wrap(controls::Button* button, bool start) {
-    controls::Handler click = std::move(button->onClick);
-    button->onClick = [this, click, start] {
-      if (start) clicks_.clear();
-      const solver::SolverState before = form_.solverState();
-      const qsizetype logBefore = form_.Memo1->lines().size();
-      // The click's failure is shown here, so that what the click left is kept all the same.
-      controls::runHandler(click);
-      // A Start that stopped inside the copy began no solution.
-      if (start && form_.Button2->isEnabled()) return;
-      if (!start && clicks_.empty()) return;
-      clicks_.push_back(snapshot(before, logBefore));
-    };
-  }
-
-  solver::Snapshot snapshot(const solver::SolverState& before, qsizetype logBefore) const {
-    solver::Snapshot s;
-    const controls::StringGrid& grid = *form_.StringGrid2;
-    s.colCount = grid.colCount();
-    s.rowCount = grid.rowCount();
-    for (int c = 0; c < 11; ++c)
-      for (int r = 0; r < 10; ++r)
-        s.cells[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] =
-            grid.cell(c, r).toStdString();
-    s.after = form_.solverState();
-    s.before = before;
-    s.selection = s.after.SelRect;
-    const controls::Label* labels[] = {form_.Label7, form_.Label8, form_.Label9};
-    for (std::size_t k = 0; k < 3; ++k) {
-      s.captions[k] = labels[k]->caption().toStdString();
-      s.labelVisible[k] = !labels[k]->isHidden();
-    }
-    s.nextEnabled = form_.Button1->isEnabled();
-    const QStringList lines = form_.Memo1->lines();
-    s.logLines = static_cast<std::size_t>(lines.size());
-    for (qsizetype i = logBefore; i < lines.size(); ++i) s.lines.push_back(lines[i].toStdString());
-    return s;
-  }
-
-  TForm1& form_;
-  QAction* item_;
-  std::vector<solver::Snapshot> clicks_;
+  controls::Button& start_;
+  QAction& item_;
 };
-
-// Where the handout finds the clicks of the solution.
-const std::vector<solver::Snapshot>& solutionClicks(const TForm1& form) {
-  const auto* recorder = dynamic_cast<const ClickRecorder*>(
-      form.findChild<QObject*>(QLatin1String(ClickRecorder::kName), Qt::FindDirectChildrenOnly));
-  static const std::vector<solver::Snapshot> none;
-  return recorder ? recorder->clicks() : none;
-}
 
 // The chosen filter decides the format; a name without its extension gets it.
 QString withExtension(const QString& path, const QString& extension) {
@@ -162,7 +101,7 @@ QAction* addSaveSolutionItem(TForm1& form) {
   QAction* item = form.PopupMenu1->addItem(
       QStringLiteral("Сохранить решение…"), [&form] { saveSolution(form); },
       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  new ClickRecorder(form, item);
+  new EnabledWhileSolving(*form.Button2, *item);
   return item;
 }
 
@@ -177,7 +116,7 @@ solver::HandoutInput handoutInput(const TForm1& form) {
   }
   input.approximate = form.CheckBox1->isChecked();
   input.digits = form.UpDown2->position();
-  input.clicks = solutionClicks(form);
+  input.clicks = form.history().clicks();
   return input;
 }
 

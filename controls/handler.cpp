@@ -11,6 +11,11 @@ namespace controls {
 
 namespace {
 
+FailureRecord*& innermostRecord() {
+  static FailureRecord* record = nullptr;
+  return record;
+}
+
 FailureSink& installedSink() {
   static FailureSink sink;
   return sink;
@@ -34,6 +39,8 @@ void runHandler(const Handler& handler) noexcept {
     message = QString::fromUtf8(error.what());
   }
   const QString text = failureText(message);
+  for (FailureRecord* record = innermostRecord(); record; record = record->outer_)
+    record->texts_ << text;
   // A copy, so that a sink that replaces itself (or a nested failure) cannot pull it from
   // under the call.
   const FailureSink sink = installedSink();
@@ -51,5 +58,9 @@ QString failureText(const QString& message) {
 }
 
 void setFailureSink(FailureSink sink) { installedSink() = std::move(sink); }
+
+FailureRecord::FailureRecord() : outer_(innermostRecord()) { innermostRecord() = this; }
+
+FailureRecord::~FailureRecord() { innermostRecord() = outer_; }
 
 }  // namespace controls

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace controls {
@@ -20,5 +21,21 @@ QString failureText(const QString& message);
 // application title. Tests install their own sink to observe the message without a blocking box.
 using FailureSink = std::function<void(const QString& caption, const QString& text)>;
 void setFailureSink(FailureSink sink);  // an empty sink restores the message box
+
+// The texts of the failures shown while it lives, as failureText gives them, in order: what one
+// user action met. Records may nest; each sees every failure of its lifetime.
+class FailureRecord {
+ public:
+  FailureRecord();
+  ~FailureRecord();
+  FailureRecord(const FailureRecord&) = delete;
+  FailureRecord& operator=(const FailureRecord&) = delete;
+  const QStringList& texts() const { return texts_; }
+
+ private:
+  friend void runHandler(const Handler& handler) noexcept;
+  QStringList texts_;
+  FailureRecord* outer_;
+};
 
 }  // namespace controls

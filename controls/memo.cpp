@@ -14,6 +14,7 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
 #include <cmath>
 
 namespace controls {
@@ -158,6 +159,15 @@ void Memo::addLine(const QString& text) {
 void Memo::addHeading(const QString& text) {
   append(text);
   heading_ = QTextCursor(document()->lastBlock());
+  headings_ << heading_;
+  keptFirst_ = keptLast_ = QTextCursor();
+  showLatest();
+}
+
+void Memo::keepInView(int count) {
+  if (count <= 0 || count > lineCount()) return;
+  keptLast_ = QTextCursor(document()->lastBlock());
+  keptFirst_ = QTextCursor(document()->findBlockByNumber(document()->blockCount() - count));
   showLatest();
 }
 
@@ -176,10 +186,21 @@ void Memo::showLatest() {
   // Asking for the last block lays the document out to its end, and the scroll range with it.
   const qreal end = layout->blockBoundingRect(document()->lastBlock()).bottom();
   const qreal top = layout->blockBoundingRect(heading).top();
-  if (end - top <= viewport()->height())
+  const int height = viewport()->height();
+  if (end - top <= height) {
     bar->setValue(bar->maximum());
-  else
-    bar->setValue(static_cast<int>(std::floor(top)));
+    return;
+  }
+  int value = static_cast<int>(std::floor(top));
+  if (!keptLast_.isNull()) {
+    // As much of the step from its heading as leaves the kept lines whole in view (a row cut at
+    // the bottom is not drawn at all), and where they are taller than the box, their start.
+    const qreal keptTop = layout->blockBoundingRect(keptFirst_.block()).top();
+    const qreal keptBottom = layout->blockBoundingRect(keptLast_.block()).bottom();
+    value = std::max(value, static_cast<int>(std::ceil(keptBottom - height)));
+    value = std::min(value, static_cast<int>(std::floor(keptTop)));
+  }
+  bar->setValue(value);
 }
 
 void Memo::clearLines() {
@@ -189,8 +210,39 @@ void Memo::clearLines() {
     formatDocument();
   }
   heading_ = QTextCursor();
+  headings_.clear();
+  keptFirst_ = keptLast_ = QTextCursor();
   emptyLine_ = false;
   news_.clear();
+}
+
+int Memo::lineCount() const {
+  return document()->isEmpty() && !emptyLine_ ? 0 : document()->blockCount();
+}
+
+QString Memo::line(int index) const { return document()->findBlockByNumber(index).text(); }
+
+void Memo::truncateLines(int count) {
+  if (count >= lineCount()) return;
+  if (count <= 0) {
+    clearLines();
+    return;
+  }
+  while (!headings_.isEmpty() && headings_.last().blockNumber() >= count) headings_.removeLast();
+  heading_ = headings_.isEmpty() ? QTextCursor() : headings_.last();
+  if (!keptLast_.isNull() && keptLast_.blockNumber() >= count)
+    keptFirst_ = keptLast_ = QTextCursor();
+  {
+    const QScopedValueRollback<bool> ours(appending_, true);
+    QTextCursor cursor(document()->findBlockByNumber(count - 1));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    // What is left has a line, so its one block is a line even when it is empty.
+    emptyLine_ = document()->isEmpty();
+  }
+  news_.clear();
+  showLatest();
 }
 
 QString Memo::takeNews() {

@@ -32,8 +32,17 @@ class Memo : public QTextEdit {
   // there, before the user has moved the caret or typed, changes nothing (it is the key that
   // walked through the solution, pressed once more).
   void addHeading(const QString& text);
+  // The last count lines belong to the newest heading's step and stay in view with it: where the
+  // step is taller than the box, the box ends on them (they open it when they are taller still),
+  // and the heading above may scroll off. A new heading ends this.
+  void keepInView(int count);
   void clearLines();
   QStringList lines() const;  // the lines as entered (not as wrapped)
+  int lineCount() const;      // as lines() counts them
+  QString line(int index) const;
+  // Drops every line from line count on, as though they had never been added: the newest
+  // heading left opens the view again as it did when it came, and the news is forgotten.
+  void truncateLines(int count);
   // The lines added since the last call (or the last clear), one per text line, without the
   // empty lines around them; what the user typed is not among them.
   QString takeNews();
@@ -59,7 +68,10 @@ class Memo : public QTextEdit {
   void formatDocument();
 
   BlankFitter* fitter_;
-  QTextCursor heading_;        // the start of the newest heading; null when there is none
+  QTextCursor heading_;          // the start of the newest heading; null when there is none
+  QList<QTextCursor> headings_;  // every heading, the newest last, for truncateLines
+  QTextCursor keptFirst_;        // the lines keepInView keeps in view; null when none
+  QTextCursor keptLast_;
   bool emptyLine_ = false;     // the document's one empty block is a line (an added "")
   bool appending_ = false;     // our own edit under way
   QStringList news_;           // added since takeNews() or clearLines()

@@ -22,7 +22,9 @@ Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, p
   connect(this, &QPushButton::clicked, this, [this] {
     {
       const Form::FocusHold hold(qobject_cast<Form*>(window()));
+      const FailureRecord record;
       runHandler(onClick);
+      if (afterClick) runHandler([this, &record] { afterClick(record.texts()); });
     }
     passFocusOn();
     if (announcement) announce(announcement());

@@ -31,6 +31,9 @@ class Button : public QPushButton {
   // What a screen reader is told once a click is over, any failure shown and the keyboard moved
   // on (see announce); read at that moment. Empty: nothing.
   std::function<QString()> announcement;
+  // Runs once a click's handler is over and any failure has been shown, before the keyboard
+  // moves on, with the texts of the failures the click met; through runHandler.
+  std::function<void(const QStringList& failures)> afterClick;
 
  private:
   void passFocusOn();

@@ -6,6 +6,7 @@
 // moment it needs them, and what it has written stays written when a later part of the step
 // fails.
 
+#include <cstddef>
 #include <string>
 
 namespace solver {
@@ -51,6 +52,25 @@ class Board {
   virtual void hideCoefficients() = 0;
 
   virtual void setNextEnabled(bool enabled) = 0;
+
+  // The lines from the last one written back to count lines before it stay in view with their
+  // step: where the step is taller than the log, the log shows them whole rather than the step's
+  // header (the values found at the end of a solution). A board without a view ignores it.
+  virtual void keepInView(int count) = 0;
+
+  // What a step back reads to keep a click and writes to bring it back.
+  virtual int gridColCount() const = 0;
+  virtual int gridRowCount() const = 0;
+  virtual GridRect gridSelection() const = 0;
+  virtual std::string coefficientCaption(int row) const = 0;  // row 1, 2 or 3, shown or not
+  virtual bool coefficientShown(int row) const = 0;
+  // Sets the caption of the label beside row 1, 2 or 3 and shows or hides it.
+  virtual void setCoefficient(int row, const std::string& caption, bool shown) = 0;
+  virtual bool isNextEnabled() const = 0;
+  // The log line by line; truncateLog drops every line from line `length` on.
+  virtual std::size_t logLength() const = 0;
+  virtual std::string logLine(std::size_t index) const = 0;
+  virtual void truncateLog(std::size_t length) = 0;
 
  protected:
   Board() = default;

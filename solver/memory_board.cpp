@@ -13,6 +13,11 @@ void checkCell(int col, int row) {
                             ") lies outside every grid of the window");
 }
 
+std::size_t labelIndex(int row) {
+  if (row < 1 || row > 3) throw std::out_of_range("no label beside row " + std::to_string(row));
+  return static_cast<std::size_t>(row - 1);
+}
+
 }  // namespace
 
 std::string MemoryBoard::cell(int col, int row) const {
@@ -35,9 +40,20 @@ void MemoryBoard::addLine(const std::string& line) {
 }
 
 void MemoryBoard::showCoefficient(int row, const std::string& caption) {
-  if (row < 1 || row > 3) throw std::out_of_range("no label beside row " + std::to_string(row));
-  captions[static_cast<std::size_t>(row - 1)] = caption;
-  labelVisible[static_cast<std::size_t>(row - 1)] = true;
+  setCoefficient(row, caption, true);
+}
+
+std::string MemoryBoard::coefficientCaption(int row) const { return captions[labelIndex(row)]; }
+
+bool MemoryBoard::coefficientShown(int row) const { return labelVisible[labelIndex(row)]; }
+
+void MemoryBoard::setCoefficient(int row, const std::string& caption, bool shown) {
+  captions[labelIndex(row)] = caption;
+  labelVisible[labelIndex(row)] = shown;
+}
+
+void MemoryBoard::truncateLog(std::size_t length) {
+  if (length < log.size()) log.resize(length);
 }
 
 std::optional<std::string> MemoryBoard::label(int row) const {

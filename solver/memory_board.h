@@ -48,6 +48,18 @@ class MemoryBoard : public Board {
   void showCoefficient(int row, const std::string& caption) override;
   void hideCoefficients() override { labelVisible = {}; }
   void setNextEnabled(bool enabled) override { nextEnabled = enabled; }
+  void keepInView(int) override {}  // no view to keep anything in
+
+  int gridColCount() const override { return colCount; }
+  int gridRowCount() const override { return rowCount; }
+  GridRect gridSelection() const override { return selection; }
+  std::string coefficientCaption(int row) const override;
+  bool coefficientShown(int row) const override;
+  void setCoefficient(int row, const std::string& caption, bool shown) override;
+  bool isNextEnabled() const override { return nextEnabled; }
+  std::size_t logLength() const override { return log.size(); }
+  std::string logLine(std::size_t index) const override { return log.at(index); }
+  void truncateLog(std::size_t length) override;
 
   // The caption of the label beside row 1, 2 or 3 while it is visible.
   std::optional<std::string> label(int row) const;

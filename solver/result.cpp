@@ -81,6 +81,9 @@ void Solver::ResultStep() {
 
   Log("Из системы находим:");
   for (int i = n - 1; i >= 0; --i) Log(std::string(1, VarLetters[i]) + " = " + Coef[i]);
+  // The values are what the whole solution was for: they stay in view, also where the step is
+  // taller than the log and its header has to scroll off.
+  board_.keepInView(n + 1);
   Log("");
   Log("         КОНЕЦ РЕШЕНИЯ!");
   for (const std::string& line : kCredits) Log(line);

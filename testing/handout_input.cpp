@@ -6,34 +6,10 @@
 #include <sstream>
 #include <string_view>
 
+#include "solver/history.h"
 #include "testing/session.h"
 
 namespace testkit {
-
-namespace {
-
-// What the click just made left on the board, and the solver's variables around it.
-solver::Snapshot capture(const Session& session, const solver::SolverState& before,
-                         std::size_t logBefore, std::size_t failuresBefore) {
-  const solver::MemoryBoard& b = session.board;
-  solver::Snapshot s;
-  s.colCount = b.colCount;
-  s.rowCount = b.rowCount;
-  s.cells = b.cells;
-  s.selection = b.selection;
-  s.captions = b.captions;
-  s.labelVisible = b.labelVisible;
-  s.nextEnabled = b.nextEnabled;
-  s.logLines = b.log.size();
-  s.lines.assign(b.log.begin() + static_cast<std::ptrdiff_t>(logBefore), b.log.end());
-  s.failures.assign(session.failures.begin() + static_cast<std::ptrdiff_t>(failuresBefore),
-                    session.failures.end());
-  s.before = before;
-  s.after = session.solver.state();
-  return s;
-}
-
-}  // namespace
 
 solver::HandoutInput PlayForHandout(const Rows& system, bool exact, int digits, int clicks) {
   Session session;
@@ -45,16 +21,20 @@ solver::HandoutInput PlayForHandout(const Rows& system, bool exact, int digits, 
   input.system = system;
   input.approximate = !exact;
   input.digits = digits;
+  // The clicks kept as the window keeps them for a step back.
+  solver::History history;
   for (int k = 0; k < clicks && (k == 0 || session.board.nextEnabled); ++k) {
-    const solver::SolverState before = session.solver.state();
-    const std::size_t logBefore = session.board.log.size();
     const std::size_t failuresBefore = session.failures.size();
+    history.beginClick(session.board, session.solver.state());
     if (k == 0)
       session.start();
     else
       session.next();
-    input.clicks.push_back(capture(session, before, logBefore, failuresBefore));
+    history.endClick(session.board, session.solver.state(),
+                     {session.failures.begin() + static_cast<std::ptrdiff_t>(failuresBefore),
+                      session.failures.end()});
   }
+  input.clicks = history.clicks();
   return input;
 }
 

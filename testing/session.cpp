@@ -1,6 +1,7 @@
 #include "testing/session.h"
 
 #include <exception>
+#include <utility>
 
 namespace testkit {
 
@@ -21,6 +22,15 @@ void Session::handle(F&& f) {
   }
 }
 
+template <class F>
+void Session::click(F&& f) {
+  const std::size_t seen = failures.size();
+  history.beginClick(board, solver.state());
+  handle(std::forward<F>(f));
+  history.endClick(board, solver.state(),
+                   {failures.begin() + static_cast<std::ptrdiff_t>(seen), failures.end()});
+}
+
 void Session::type(const Rows& rows) {
   if (locked_) return;
   board.n = static_cast<int>(rows.size());
@@ -30,7 +40,8 @@ void Session::type(const Rows& rows) {
 
 void Session::start() {
   if (locked_) return;
-  handle([this] {
+  history.clear();
+  click([this] {
     solver.Start([this](int col, int row) {
       return board.typed.at(static_cast<std::size_t>(col)).at(static_cast<std::size_t>(row));
     });
@@ -38,13 +49,16 @@ void Session::start() {
     board.setNextEnabled(true);
     solver.Next();
   });
+  // A copy that failed started no solution: there is nothing to go back to.
+  if (!locked_) history.clear();
 }
 
 void Session::next() {
-  if (board.nextEnabled) handle([this] { solver.Next(); });
+  if (board.nextEnabled) click([this] { solver.Next(); });
 }
 
 void Session::cancel() {
+  history.clear();
   locked_ = false;
   board.setNextEnabled(false);
   board.log.clear();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/history.h"
 #include "solver/memory_board.h"
 #include "solver/solver.h"
 #include "testing/scenarios.h"
@@ -31,6 +32,8 @@ class Session {
   void start();
   void next();
   void cancel();
+  // «Шаг назад»: undoes the newest click of the solution, down to Start's.
+  void stepBack() { history.stepBack(board, solver); }
   bool ready() const { return !locked_; }
 
   BoardView view() const;
@@ -40,10 +43,15 @@ class Session {
   // Every failure so far, as the error box shows it: the message, and a full stop when its last
   // character sorts after ".".
   std::vector<std::string> failures;
+  // The clicks of the current solution, as the window keeps them.
+  solver::History history;
 
  private:
   template <class F>
   void handle(F&& f);
+  // A click of the solution: kept in the history with the failures it met.
+  template <class F>
+  void click(F&& f);
 
   bool locked_ = false;
 };

@@ -44,4 +44,10 @@ void Transcript::record(const std::string& click, const std::vector<std::string>
   log_ = view.log;
 }
 
+std::string ViewText(const BoardView& view) {
+  Transcript transcript;
+  transcript.record("view", {}, view);
+  return transcript.text();
+}
+
 }  // namespace testkit

@@ -41,6 +41,10 @@ struct BoardView {
   }
 };
 
+// The whole view as a transcript writes it, with the log whole: two views that must be alike are
+// compared, and shown when they are not, in this form.
+std::string ViewText(const BoardView& view);
+
 class Transcript {
  public:
   // click: what was clicked; failures: the messages shown during the click, as the error box

@@ -94,11 +94,14 @@ TEST_F(AccessibilityTest, EveryControlOfBothWindowsIsNamedAndHasItsRole) {
     EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty()) << widget->metaObject()->className();
   }
 
-  // The popup's one item is an action, not a widget: the menu announces it by its caption.
+  // The popup's items are actions, not widgets: the menu announces each by its caption.
   QAccessibleInterface* menu = accessible(form().PopupMenu1);
-  ASSERT_EQ(menu->childCount(), 1);
-  EXPECT_EQ(menu->child(0)->text(QAccessible::Name), "Увеличить");
-  EXPECT_EQ(menu->child(0)->role(), QAccessible::MenuItem);
+  const QStringList items = {"Увеличить", "Шаг назад", "Сохранить решение…"};
+  ASSERT_EQ(menu->childCount(), items.size());
+  for (int i = 0; i < menu->childCount(); ++i) {
+    EXPECT_EQ(menu->child(i)->text(QAccessible::Name), items[i]);
+    EXPECT_EQ(menu->child(i)->role(), QAccessible::MenuItem);
+  }
 }
 
 // A value a screen reader sets on the spin runs the window's handler as a click would: the field

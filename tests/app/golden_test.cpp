@@ -17,28 +17,7 @@ std::vector<std::vector<QString>> typed(const testkit::Rows& rows) {
 }
 
 class GoldenWindowTest : public WindowTest,
-                         public ::testing::WithParamInterface<testkit::Scenario> {
- protected:
-  testkit::BoardView view() {
-    TForm1& f = form();
-    testkit::BoardView v;
-    v.colCount = f.StringGrid2->colCount();
-    v.rowCount = f.StringGrid2->rowCount();
-    for (int r = 0; r < v.rowCount; ++r) {
-      v.rows.emplace_back();
-      for (int c = 0; c < v.colCount; ++c) v.rows.back().push_back(cell(c, r).toStdString());
-    }
-    const controls::GridRect s = f.StringGrid2->selectionRect();
-    v.selection = {s.Left, s.Top, s.Right, s.Bottom};
-    const controls::Label* labels[] = {f.Label7, f.Label8, f.Label9};
-    for (int k = 0; k < 3; ++k)
-      if (labels[k]->isVisible()) v.labels[k] = labels[k]->caption().toStdString();
-    v.nextEnabled = f.Button1->isEnabled();
-    for (const QString& line : log()) v.log.push_back(line.toStdString());
-    v.setSolverState(f.solverState());
-    return v;
-  }
-};
+                         public ::testing::WithParamInterface<testkit::Scenario> {};
 
 TEST_P(GoldenWindowTest, ClickByClick) {
   const testkit::Scenario& scenario = GetParam();
@@ -70,7 +49,7 @@ TEST_P(GoldenWindowTest, ClickByClick) {
     std::vector<std::string> shown;
     for (std::size_t i = seen; i < failures.size(); ++i)
       shown.push_back(failures[i].text.toStdString());
-    transcript.record(name, shown, view());
+    transcript.record(name, shown, boardView());
   }
   EXPECT_EQ(transcript.text(), testkit::ExpectedTranscript(scenario, transcript.text()))
       << testkit::GoldenPath(scenario);

@@ -152,6 +152,19 @@ TEST_F(HandoutFileTest, TextFilterWritesText) {
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("solution"))));
 }
 
+// A click that failed is in the handout with its message, as the error box showed it.
+TEST_F(HandoutFileTest, FailedClickKeptWithItsMessage) {
+  enterSystem({{"0", "1", "1"}, {"0", "2", "2"}});
+  start();
+  next(2);
+  ASSERT_EQ(failures.size(), 1u);
+  saveAs(dir.filePath(QStringLiteral("failed.txt")), true);
+  EXPECT_EQ(failures.size(), 1u);
+  EXPECT_EQ(readFile(dir.filePath(QStringLiteral("failed.txt"))),
+            bytes(solver::HandoutText(
+                testkit::PlayForHandout({{"0", "1", "1"}, {"0", "2", "2"}}, false, 5, 3))));
+}
+
 // A path under a regular file cannot be written: the error box says so in Russian, the file in
 // the way stays whole, and the solution on screen is as it was.
 TEST_F(HandoutFileTest, UnwritablePathLeavesFilesAndWindowAlone) {

@@ -1,4 +1,4 @@
-// The log after each click: the click's step in view from its header on, the resulting system in
+// The log after each click: the click's step in view from its header on, the values found in
 // view after the last step, and a closing block that keeps its frame, one row per line, at every
 // scale the tests run at (GAUSS_TEST_SCALE_FACTOR).
 
@@ -36,12 +36,39 @@ class LogView : public WindowTest {
   void expectStepInView() {
     const int step = form().solverState().StepNo;
     SCOPED_TRACE(step);
+    if (form().solverState().State == solver::StateCode::Finished) {
+      expectValuesInView();
+      return;
+    }
     const QTextBlock header = lastBlockReading(QStringLiteral("= %1 =").arg(step));
     ASSERT_TRUE(header.isValid());
     EXPECT_TRUE(inView(header));
     if (!inView(memo().document()->lastBlock())) {
       EXPECT_EQ(topBlock(), header);
     }
+  }
+
+  // After the last step the values, from "Из системы находим:" to the last one, are whole in
+  // view, and above them as much of the step as the box has room for: its header, or else the
+  // view ends on the last value. Values taller than the box (long fractions) open it.
+  void expectValuesInView() {
+    const int n = form().UpDown1->position();
+    const QTextBlock first = lastBlockReading(QStringLiteral("Из системы находим:"));
+    ASSERT_TRUE(first.isValid());
+    QTextBlock after = first;
+    for (int i = 0; i <= n; ++i) after = after.next();
+    QAbstractTextDocumentLayout* layout = memo().document()->documentLayout();
+    const qreal height =
+        layout->blockBoundingRect(after).top() - layout->blockBoundingRect(first).top();
+    if (height > memo().viewport()->height()) {
+      EXPECT_EQ(topBlock(), first);
+      return;
+    }
+    for (QTextBlock b = first; b != after; b = b.next())
+      EXPECT_TRUE(inView(b)) << b.text().toStdString();
+    const QTextBlock header =
+        lastBlockReading(QStringLiteral("= %1 =").arg(form().solverState().StepNo));
+    EXPECT_TRUE(inView(header) || !inView(after)) << "scrolled further than the values need";
   }
 };
 
@@ -70,34 +97,69 @@ TEST_F(LogView, EveryClickShowsItsStepFromItsHeader) {
   }
 }
 
-// The last step opens with the resulting system: its header at the top and the equations below
-// it, where the student looks, rather than the credits at the end.
-TEST_F(LogView, TheLastStepShowsTheResultingSystem) {
+// The last step keeps the values found in view, also where the step is taller than the box: with
+// two, four and ten variables, in both modes. The header may scroll off; the credits below stay
+// out of view.
+TEST_F(LogView, TheLastStepShowsTheValues) {
+  testkit::Rows ten(10, std::vector<std::string>(11));
+  for (int r = 0; r < 10; ++r)
+    for (int c = 0; c <= 10; ++c) ten[r][c] = std::to_string(r == c ? 10 + r : (c * 7 + r * 3) % 5);
+  const struct {
+    const char* name;
+    testkit::Rows rows;
+  } systems[] = {
+      {"two", {{"2", "1", "3"}, {"1", "3", "4"}}},
+      {"sample", testkit::SampleSystem()},
+      {"ten", ten},
+  };
+  for (const auto& system : systems) {
+    for (const bool exact : {false, true}) {
+      SCOPED_TRACE(std::string(system.name) + (exact ? ", exact" : ", approximate"));
+      click(form().Button3);
+      enterTexts(system.rows);
+      if (exact != !form().CheckBox1->isChecked()) click(form().CheckBox1);
+      start();
+      while (form().Button1->isEnabled()) next();
+      expectValuesInView();
+      EXPECT_FALSE(inView(memo().document()->lastBlock()));
+    }
+  }
+  // The sample at 5 digits: the last value, the first variable, whose line the box once cut off.
+  click(form().Button3);
+  enterTexts(testkit::SampleSystem());
+  if (!form().CheckBox1->isChecked()) click(form().CheckBox1);
   start();
   next(15);
-  ASSERT_FALSE(form().Button1->isEnabled());
-  EXPECT_EQ(topBlock().text(), "= 16 =");
-  EXPECT_TRUE(inView(lastBlockReading("x + 0,05866y — 0,96369z — 0,32961m = 0,01397")));
-  EXPECT_TRUE(inView(lastBlockReading("13,3629m = -11,19913")));
-  EXPECT_FALSE(inView(memo().document()->lastBlock()));
+  EXPECT_TRUE(inView(lastBlockReading("x = 0,08418")));
+  EXPECT_TRUE(inView(lastBlockReading("m = -0,83808")));
 }
 
-// The sample's last step leaves a row of the log across the bottom of the box, at every scale: it
-// is not drawn at all rather than cut through its middle, where "0,08418" would read "0.08418".
+// The end of the sample scrolled up a little, by the user, so that a row of the log runs across
+// the bottom of the box, at every scale: the row is not drawn at all rather than cut through its
+// middle, where "0,08418" would read "0.08418".
 TEST_F(LogView, NoRowIsCutAtTheBottom) {
+  const auto rowAcrossTheBottom = [this] {
+    const int scroll = memo().verticalScrollBar()->value();
+    const qreal bottom = scroll + memo().viewport()->height();
+    QRectF cut;
+    for (QTextBlock b = memo().document()->begin(); b.isValid(); b = b.next()) {
+      const qreal blockTop = memo().document()->documentLayout()->blockBoundingRect(b).top();
+      for (int i = 0; i < b.layout()->lineCount(); ++i) {
+        const QTextLine row = b.layout()->lineAt(i);
+        const qreal top = blockTop + row.y();
+        if (top < bottom && top + row.height() > bottom)
+          cut = QRectF(0, top - scroll, memo().viewport()->width(), bottom - top);
+      }
+    }
+    return cut;
+  };
   start();
   while (form().Button1->isEnabled()) next();
-  const int scroll = memo().verticalScrollBar()->value();
-  const qreal bottom = scroll + memo().viewport()->height();
-  QRectF cut;
-  for (QTextBlock b = memo().document()->begin(); b.isValid(); b = b.next()) {
-    const qreal blockTop = memo().document()->documentLayout()->blockBoundingRect(b).top();
-    for (int i = 0; i < b.layout()->lineCount(); ++i) {
-      const QTextLine row = b.layout()->lineAt(i);
-      const qreal top = blockTop + row.y();
-      if (top < bottom && top + row.height() > bottom)
-        cut = QRectF(0, top - scroll, memo().viewport()->width(), bottom - top);
-    }
+  QScrollBar* bar = memo().verticalScrollBar();
+  QRectF cut = rowAcrossTheBottom();
+  for (int up = 0; cut.isEmpty() && up < 20; ++up) {
+    bar->setValue(bar->value() - 1);
+    cut = rowAcrossTheBottom();
   }
   ASSERT_FALSE(cut.isEmpty()) << "no row runs across the bottom: the test shows nothing";
   const QImage image = memo().viewport()->grab().toImage();

@@ -189,12 +189,16 @@ class RandomActionsTest : public WindowTest, public ::testing::WithParamInterfac
   };
   std::vector<Pending> pending_;
   std::deque<QString> recent_;  // the last actions, printed when a check fails
+  // The view after each click of the solution under way, Start's first: where a step back leads.
+  std::vector<std::string> clickViews_;
+  std::string viewBefore_;  // before the action under way
   std::size_t failuresSeen_ = 0;
   // What the run did, printed at its end: a run that never finishes a solution proves little.
   int textsEntered_ = 0;
   int solutionsStarted_ = 0;
   int solutionsFinished_ = 0;
   int enlargedOpened_ = 0;
+  int stepsBack_ = 0;
 };
 
 InputTexts RandomActionsTest::inputTexts() {
@@ -269,6 +273,7 @@ void RandomActionsTest::checkAfter(const QString& action, Phase before, int step
   const bool cancel = action == "Cancel";
   const bool startClick = action == "Start";
   const bool nextClick = action == "Next";
+  const bool stepBack = action == "step back";
   if (before != Phase::Running && after == Phase::Running) ++solutionsStarted_;
   if (before != Phase::Finished && after == Phase::Finished) ++solutionsFinished_;
   if (cancel) {
@@ -290,6 +295,18 @@ void RandomActionsTest::checkAfter(const QString& action, Phase before, int step
   } else if (nextClick && before == Phase::Running) {
     EXPECT_NE(after, Phase::Ready);
     EXPECT_EQ(f.solverState().StepNo, stepBefore + 1);
+  } else if (stepBack && clickViews_.size() >= 2) {
+    // Back to what the click before left, the keyboard on «Далее» to go on.
+    clickViews_.pop_back();
+    ++stepsBack_;
+    EXPECT_EQ(testkit::ViewText(boardView()), clickViews_.back());
+    EXPECT_EQ(after, Phase::Running);
+    EXPECT_EQ(f.focusWidget(), f.Button1);
+  } else if (stepBack) {
+    // Nothing to undo: the item is greyed, and its key changes nothing of the solution.
+    EXPECT_FALSE(f.StepBack->isEnabled());
+    EXPECT_EQ(testkit::ViewText(boardView()), viewBefore_);
+    EXPECT_EQ(after, before);
   } else {
     EXPECT_EQ(after, before);
   }
@@ -305,6 +322,13 @@ void RandomActionsTest::checkAfter(const QString& action, Phase before, int step
   if (cancel) {
     EXPECT_EQ(f.focusWidget(), f.Button2);
   }
+
+  // The clicks a step back can return to; the item offers one exactly when there is one.
+  if (cancel || (startClick && before == Phase::Ready)) clickViews_.clear();
+  if ((startClick && before == Phase::Ready && after == Phase::Running) ||
+      (nextClick && before == Phase::Running))
+    clickViews_.push_back(testkit::ViewText(boardView()));
+  EXPECT_EQ(f.StepBack->isEnabled(), clickViews_.size() >= 2);
 
   // Failures speak only the program's own messages, captioned with its title.
   static const QRegularExpression known(
@@ -508,7 +532,19 @@ void RandomActionsTest::openEnlarged() {
 
 // How often a user does what, by phase: mostly typing and setting up while ready, mostly Next
 // while running, mostly Cancel once finished; but anything at any time.
-enum class Action { Type, LongText, EmptyCell, Keys, Start, Next, Cancel, Spin, Mode, Enlarge };
+enum class Action {
+  Type,
+  LongText,
+  EmptyCell,
+  Keys,
+  Start,
+  Next,
+  Cancel,
+  Spin,
+  Mode,
+  Enlarge,
+  StepBack
+};
 struct Weight {
   Action action;
   const char* name;
@@ -525,6 +561,7 @@ constexpr Weight kWeights[] = {
     {Action::Spin, "spin", 26, 6, 15},
     {Action::Mode, "mode", 6, 2, 5},
     {Action::Enlarge, "enlarge", 4, 4, 9},
+    {Action::StepBack, "step back", 1, 10, 6},
 };
 
 void RandomActionsTest::act() {
@@ -541,6 +578,7 @@ void RandomActionsTest::act() {
   while (roll >= weight(*chosen)) roll -= weight(*chosen++);
 
   QString action = chosen->name;
+  viewBefore_ = testkit::ViewText(boardView());
   switch (chosen->action) {
     case Action::Type: typeIntoCell(); break;
     case Action::LongText: setLongText(); break;
@@ -558,6 +596,12 @@ void RandomActionsTest::act() {
     }
     case Action::Mode: click(f.CheckBox1); break;
     case Action::Enlarge: openEnlarged(); break;
+    case Action::StepBack:
+      // Alt+Left wherever the keyboard is: a button, a grid, an open cell editor, the log.
+      QTest::keyClick(
+          QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(&f),
+          Qt::Key_Left, Qt::AltModifier);
+      break;
   }
   recent_.push_back(action);
   if (recent_.size() > 30) recent_.pop_front();
@@ -581,17 +625,19 @@ void RandomActionsTest::run(std::uint64_t seed, std::uint64_t actions) {
   }
   std::printf(
       "seed %llu: %llu actions, %d texts entered, %d solutions started, %d finished, "
-      "%zu failures shown, enlarged window opened %d times\n",
+      "%zu failures shown, enlarged window opened %d times, %d steps back\n",
       static_cast<unsigned long long>(seed), static_cast<unsigned long long>(actions),
-      textsEntered_, solutionsStarted_, solutionsFinished_, failures.size(), enlargedOpened_);
-  // A run that never got through a solution, never typed or never opened the enlarged window
-  // has checked the rules only where a user seldom is; every built-in seed does all of these
-  // within 1000 actions.
+      textsEntered_, solutionsStarted_, solutionsFinished_, failures.size(), enlargedOpened_,
+      stepsBack_);
+  // A run that never got through a solution, never typed, never opened the enlarged window or
+  // never stepped back has checked the rules only where a user seldom is; every built-in seed
+  // does all of these within 1000 actions.
   if (actions >= 1000) {
     EXPECT_GT(textsEntered_, 0) << "seed " << seed;
     EXPECT_GT(solutionsStarted_, 0) << "seed " << seed;
     EXPECT_GT(solutionsFinished_, 0) << "seed " << seed;
     EXPECT_GT(enlargedOpened_, 0) << "seed " << seed;
+    EXPECT_GT(stepsBack_, 0) << "seed " << seed;
   }
 }
 

@@ -58,6 +58,15 @@ void WindowTest::enterSystem(const std::vector<std::vector<QString>>& rows) {
   }
 }
 
+void WindowTest::enterTexts(const testkit::Rows& rows) {
+  std::vector<std::vector<QString>> texts;
+  for (const auto& row : rows) {
+    texts.emplace_back();
+    for (const std::string& text : row) texts.back().push_back(QString::fromStdString(text));
+  }
+  enterSystem(texts);
+}
+
 void WindowTest::next(int times) {
   for (int i = 0; i < times; ++i) click(form().Button1);
 }
@@ -72,6 +81,26 @@ QStringList WindowTest::failureTexts() const {
   QStringList texts;
   for (const Failure& f : failures) texts << f.text;
   return texts;
+}
+
+testkit::BoardView WindowTest::boardView() {
+  TForm1& f = form();
+  testkit::BoardView v;
+  v.colCount = f.StringGrid2->colCount();
+  v.rowCount = f.StringGrid2->rowCount();
+  for (int r = 0; r < v.rowCount; ++r) {
+    v.rows.emplace_back();
+    for (int c = 0; c < v.colCount; ++c) v.rows.back().push_back(cell(c, r).toStdString());
+  }
+  const controls::GridRect s = f.StringGrid2->selectionRect();
+  v.selection = {s.Left, s.Top, s.Right, s.Bottom};
+  const controls::Label* labels[] = {f.Label7, f.Label8, f.Label9};
+  for (std::size_t k = 0; k < 3; ++k)
+    if (labels[k]->isVisible()) v.labels[k] = labels[k]->caption().toStdString();
+  v.nextEnabled = f.Button1->isEnabled();
+  for (const QString& line : log()) v.log.push_back(line.toStdString());
+  v.setSolverState(f.solverState());
+  return v;
 }
 
 const char* phaseName(Phase phase) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/program.h"
+#include "testing/scenarios.h"
+#include "testing/transcript.h"
 
 // The three phases of the controls: ready (after start-up and Cancel), running (after Start),
 // finished (after the last step).
@@ -37,6 +39,7 @@ class WindowTest : public ::testing::Test {
   void setExactMode();         // unchecks the approximate-mode box by a click
   // n by the spin, then the cells of the input grid, row by row (the right-hand side last).
   void enterSystem(const std::vector<std::vector<QString>>& rows);
+  void enterTexts(const testkit::Rows& rows);  // as enterSystem, from std::string texts
   void start() { click(form().Button2); }
   void next(int times = 1);
 
@@ -45,6 +48,9 @@ class WindowTest : public ::testing::Test {
   QString cell(int col, int row) const { return program_->Form1->StringGrid2->cell(col, row); }
   QStringList row(int r) const;  // the working grid's row, all n + 1 cells
   QStringList failureTexts() const;
+  // What the solver's side of the window shows, and the solver's variables, as a transcript
+  // records them.
+  testkit::BoardView boardView();
   // The enabling rules of the main window's controls in a phase: the input controls only when
   // ready, the digits only when ready in approximate mode, Start only when ready, Next only while
   // running, Cancel always; the working grid always disabled and Button4 never shown.

@@ -1,0 +1,179 @@
+// Going back click by click on the in-memory board: at every click of every golden scenario a step
+// back gives exactly what the click before left, and Next again gives exactly what the click gave,
+// failing and chained clicks included.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "testing/scenarios.h"
+#include "testing/session.h"
+
+namespace {
+
+using testkit::Session;
+using testkit::ViewText;
+
+// The whole view and the failures of the click, as one text.
+std::string seen(const Session& session, std::size_t failuresBefore) {
+  std::string text = ViewText(session.view());
+  for (std::size_t i = failuresBefore; i < session.failures.size(); ++i)
+    text += "failure: " + session.failures[i] + "\n";
+  return text;
+}
+
+void prepare(Session& session, const testkit::Scenario& scenario) {
+  session.type(scenario.systems[0]);
+  session.setDigits(scenario.digits);
+  session.setExact(scenario.exact);
+}
+
+class StepBackBoardTest : public ::testing::TestWithParam<testkit::Scenario> {};
+
+// At every click k >= 2 of a solution: back, compare with the view after click k - 1; Next,
+// compare with the view (and the failure) after click k.
+TEST_P(StepBackBoardTest, BackAndForwardAtEveryClick) {
+  const testkit::Scenario& scenario = GetParam();
+  Session session;
+  prepare(session, scenario);
+  int undone = 0;
+  for (const char action : scenario.clicks) {
+    if (action == 'S') {
+      session.start();
+    } else if (action == 'C') {
+      session.cancel();
+      EXPECT_FALSE(session.history.canStepBack());
+    } else if (action != 'N') {
+      session.type(scenario.systems.at(static_cast<std::size_t>(action - '0')));
+    } else if (session.board.nextEnabled) {
+      ASSERT_TRUE(session.history.canStepBack() || session.history.clicks().size() == 1);
+      const std::string before = ViewText(session.view());
+      std::size_t failures = session.failures.size();
+      session.next();
+      const std::string after = seen(session, failures);
+      const std::size_t clicks = session.history.clicks().size();
+      SCOPED_TRACE("click " + std::to_string(clicks));
+
+      session.stepBack();
+      EXPECT_EQ(ViewText(session.view()), before);
+      EXPECT_EQ(session.history.clicks().size(), clicks - 1);
+      failures = session.failures.size();
+      session.next();
+      EXPECT_EQ(seen(session, failures), after);
+      EXPECT_EQ(session.history.clicks().size(), clicks);
+      ++undone;
+    }
+  }
+  // Every scenario solves at least one step after Start.
+  EXPECT_GT(undone, 0);
+}
+
+// From the end of a solution back down to Start's click one click at a time, then forward again
+// to the end: every view on the way is the one the first run showed.
+TEST_P(StepBackBoardTest, AllTheWayBackAndForwardAgain) {
+  const testkit::Scenario& scenario = GetParam();
+  Session session;
+  prepare(session, scenario);
+  std::vector<std::string> views;         // after each click of the solution under way
+  std::vector<std::string> withFailures;  // the same, and the failures the click met
+  for (const char action : scenario.clicks) {
+    const bool next = action == 'N' && session.board.nextEnabled;
+    const std::size_t failures = session.failures.size();
+    if (action == 'S') session.start();
+    if (action == 'N') session.next();
+    if (action == 'C') session.cancel();
+    if (action >= '0' && action <= '9')
+      session.type(scenario.systems.at(static_cast<std::size_t>(action - '0')));
+    if (action == 'S' || action == 'C') {
+      views.clear();
+      withFailures.clear();
+    }
+    if ((action == 'S' && !session.ready()) || next) {
+      views.push_back(ViewText(session.view()));
+      withFailures.push_back(seen(session, failures));
+    }
+  }
+  ASSERT_EQ(views.size(), session.history.clicks().size());
+  ASSERT_FALSE(views.empty());
+  for (std::size_t k = views.size() - 1; k > 0; --k) {
+    session.stepBack();
+    EXPECT_EQ(ViewText(session.view()), views[k - 1]) << "back to click " << k;
+  }
+  // Start's click stays: nothing further back.
+  EXPECT_FALSE(session.history.canStepBack());
+  session.stepBack();
+  EXPECT_EQ(ViewText(session.view()), views.front());
+  for (std::size_t k = 1; k < views.size(); ++k) {
+    const std::size_t failures = session.failures.size();
+    session.next();
+    EXPECT_EQ(seen(session, failures), withFailures[k]) << "forward to click " << k + 1;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, StepBackBoardTest, ::testing::ValuesIn(testkit::GoldenScenarios()),
+                         [](const auto& info) { return testkit::TestName(info.param); });
+
+// What the history keeps of a click: the solver's variables before and after it, the lines it
+// added and the failure it met, also for a click that chained three steps.
+TEST(StepBackHistory, KeepsWhatEachClickDid) {
+  Session session;
+  session.start();
+  for (int i = 0; i < 4; ++i) session.next();
+  const std::vector<solver::Snapshot>& clicks = session.history.clicks();
+  ASSERT_EQ(clicks.size(), 5U);
+  const solver::Snapshot& chained = clicks[4];
+  EXPECT_EQ(chained.before.State, solver::StateCode::Announcement);
+  EXPECT_EQ(chained.before.StepNo, 4);
+  EXPECT_EQ(chained.after.State, solver::StateCode::PivotSearch);
+  EXPECT_EQ(chained.after.StepNo, 5);
+  EXPECT_EQ(chained.after.CurCol, 1);
+  EXPECT_EQ(chained.logLines, session.board.log.size());
+  ASSERT_GE(chained.lines.size(), 2U);
+  EXPECT_EQ(chained.lines[0], "");
+  EXPECT_EQ(chained.lines[1], "= 5 =");
+  EXPECT_EQ(clicks[3].logLines + chained.lines.size(), chained.logLines);
+  EXPECT_EQ(chained.colCount, 5);
+  EXPECT_EQ(chained.rowCount, 4);
+  EXPECT_EQ(chained.cells[0][1], session.board.cell(0, 1));
+  EXPECT_TRUE(chained.failures.empty());
+  const std::vector<std::string> last = session.history.lastStepLines();
+  ASSERT_FALSE(last.empty());
+  EXPECT_EQ(last.front(), "= 5 =");
+  EXPECT_EQ(last.back(), session.board.log.back());
+
+  // A failed click keeps its message, and writes no lines.
+  Session failing;
+  failing.type({{"4", "2", "x1"}, {"1", "1", "1"}});
+  failing.start();
+  failing.next();
+  failing.next();
+  ASSERT_EQ(failing.history.clicks().size(), 3U);
+  const solver::Snapshot& failed = failing.history.clicks().back();
+  EXPECT_EQ(failed.failures, std::vector<std::string>{"'x1' is not a valid floating point value."});
+  EXPECT_TRUE(failed.lines.empty());
+  // The step the log ends with is still the one before.
+  EXPECT_EQ(failing.history.lastStepLines().front(), "= 2 =");
+}
+
+// Cancel and a new Start leave nothing to go back to; so does a Start that stopped in its copy.
+TEST(StepBackHistory, CancelAndStartForgetTheClicks) {
+  Session session;
+  session.start();
+  session.next();
+  EXPECT_TRUE(session.history.canStepBack());
+  session.cancel();
+  EXPECT_TRUE(session.history.clicks().empty());
+  session.start();
+  EXPECT_EQ(session.history.clicks().size(), 1U);
+  EXPECT_FALSE(session.history.canStepBack());
+  session.next();
+  session.cancel();
+  session.setExact(true);
+  session.type({{"2", "1", "3"}, {"1", "1,5x", "4"}});
+  session.start();
+  ASSERT_TRUE(session.ready());
+  EXPECT_TRUE(session.history.clicks().empty());
+}
+
+}  // namespace
