@@ -3,6 +3,7 @@
 #include <QColor>
 
 #include "app/Unit3.h"
+#include "app/handout_file.h"
 #include "app/self_check.h"
 #include "app/system_files.h"
 #include "app/variant_dialog.h"
@@ -205,6 +206,7 @@ void TForm1::createControls() {
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   createStepBack();
+  SaveSolution = addSaveSolutionItem(*this);
 }
 
 void TForm1::Button3Click(QObject*) {

@@ -52,7 +52,8 @@ class TForm1 : public controls::Form, private solver::Board {
   controls::Button* Button1;  // Next
   controls::PopupMenu* PopupMenu1;
   QAction* N1;
-  QAction* StepBack;                // «Шаг назад»
+  QAction* StepBack;      // «Шаг назад»
+  QAction* SaveSolution;  // «Сохранить решение…» (app/handout_file.cpp)
   controls::PopupMenu* PopupMenu2;  // the input group's
 
   // Opened by N1Click; set by the start-up sequence.

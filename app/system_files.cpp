@@ -70,15 +70,17 @@ void addSystemFileItems(TForm1& form) {
   form.OpenSystemItem = form.PopupMenu2->addItem(
       QStringLiteral("Открыть систему…"),
       [&form] {
-        const QString path = askOpenPath(&form, QStringLiteral("Открыть систему"), kFilters);
+        const QString path = app::askOpenPath(&form, QStringLiteral("Открыть систему"), kFilters);
         if (!path.isEmpty()) openSystemFile(form, path);
       },
       QKeySequence(Qt::CTRL | Qt::Key_O));
   form.SaveSystemItem = form.PopupMenu2->addItem(
       QStringLiteral("Сохранить систему…"),
       [&form] {
-        const QString path = askSavePath(&form, QStringLiteral("Сохранить систему"), kFilters,
-                                         QStringLiteral("система.txt"));
+        const QString path = app::askSavePath(&form, QStringLiteral("Сохранить систему"),
+                                              kFilters.split(QStringLiteral(";;")),
+                                              QStringLiteral("система.txt"), QStringLiteral("txt"))
+                                 .path;
         if (!path.isEmpty()) saveSystemFile(form, path);
       },
       QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -88,7 +90,7 @@ void addSystemFileItems(TForm1& form) {
 
 void openSystemFile(TForm1& form, const QString& path) {
   // The folder was the user's choice even when the file turns out bad: the next dialog opens there.
-  rememberFolderOf(path);
+  app::rememberFolderOf(path);
   // A drop comes whatever the lock; the greyed item and its key never get here.
   if (!form.StringGrid1->isEnabled())
     fail(QStringLiteral("Систему нельзя открыть во время решения: сначала нажмите «Отмена»"));
@@ -108,7 +110,7 @@ void openSystemFile(TForm1& form, const QString& path) {
 }
 
 void saveSystemFile(TForm1& form, const QString& path) {
-  rememberFolderOf(path);
+  app::rememberFolderOf(path);
   // A text still in an open cell editor was typed: it is part of the system.
   form.StringGrid1->commitEdit();
   const int n = form.UpDown1->position();

@@ -94,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(Golden, StepBackGoldenTest,
 // Cancel and after a new Start; a greyed item's key changes nothing.
 TEST_F(StepBackTest, GreyedWhereThereIsNothingToUndo) {
   TForm1& f = form();
-  ASSERT_EQ(f.PopupMenu1->actions().size(), 2);
+  // The popup holds the other agreed items too; «Увеличить» first, «Шаг назад» next.
+  ASSERT_GE(f.PopupMenu1->actions().size(), 2);
+  EXPECT_EQ(f.PopupMenu1->actions().at(1), f.StepBack);
   EXPECT_EQ(f.PopupMenu1->actions().at(0), f.N1);
   EXPECT_EQ(f.StepBack->text(), "Шаг назад");
   EXPECT_EQ(f.StepBack->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Left));

@@ -255,7 +255,7 @@ TEST_F(SystemFilesTest, SaveThenOpenRoundTrips) {
 
 // A name without a suffix gets ".txt"; the dialog proposes a name of its own.
 TEST_F(SystemFilesTest, SavedNameGetsItsSuffix) {
-  rememberFolderOf(path(QStringLiteral("x")));
+  app::rememberFolderOf(path(QStringLiteral("x")));
   QString proposed;
   QTimer::singleShot(0, [&] {
     if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
@@ -431,7 +431,7 @@ TEST_F(SystemFilesTest, DroppedFileOpens) {
     EXPECT_EQ(typedSystem(), kTwoEquationCells);
     EXPECT_EQ(form().Memo1->lines(), QStringList());
     EXPECT_EQ(failureTexts(), QStringList());
-    EXPECT_EQ(lastUsedFolder(), QFileInfo(file).absolutePath());
+    EXPECT_EQ(app::lastUsedFolder(), QFileInfo(file).absolutePath());
   }
   EXPECT_FALSE(drop(&form(), {QUrl::fromLocalFile(file), QUrl::fromLocalFile(file)}));
   EXPECT_FALSE(drop(&form(), {QUrl(QStringLiteral("https://example.org/a.txt"))}));

@@ -1,0 +1,438 @@
+#include "solver/handout.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "solver/terms.h"
+
+namespace solver {
+
+namespace {
+
+// A minus sign that prints as one: the log and the cells keep the hyphen the user types, but a
+// formula set for reading gets the real sign (U+2212).
+constexpr char kMinus[] = "\u2212";
+
+std::string subscript(int number) {
+  static constexpr const char* kDigits[] = {"\u2080", "\u2081", "\u2082", "\u2083", "\u2084",
+                                            "\u2085", "\u2086", "\u2087", "\u2088", "\u2089"};
+  std::string text;
+  for (const char digit : std::to_string(number)) text += kDigits[digit - '0'];
+  return text;
+}
+
+std::string rowName(int row) { return "R" + subscript(row + 1); }
+std::string variableName(int col) { return "x" + subscript(col + 1); }
+
+std::string withRealMinus(const std::string& text) {
+  std::string shown;
+  for (const char c : text) {
+    if (c == '-')
+      shown += kMinus;
+    else
+      shown += c;
+  }
+  return shown;
+}
+
+// A number inside a formula: a negative number or a fraction gets brackets, so that
+// "R₂ + (−3/4)·R₁" cannot be read another way.
+std::string operand(const std::string& text) {
+  const std::string shown = withRealMinus(text);
+  if (text.find_first_of("-/") == std::string::npos) return shown;
+  return "(" + shown + ")";
+}
+
+// An equation over x₁…xₙ from the row's texts, written as a teacher writes one: a term "0" is
+// left out, a coefficient 1 is not written, and only a leading "-" of a text is its sign.
+std::string equation(const std::vector<std::string>& cells) {
+  const std::size_t n = cells.size() - 1;
+  std::string line;
+  for (std::size_t c = 0; c < n; ++c) {
+    const std::string& text = cells[c];
+    if (text == "0") continue;
+    const bool negative = !text.empty() && text[0] == '-';
+    std::string magnitude = negative ? text.substr(1) : text;
+    if (magnitude == "1") magnitude.clear();
+    // An empty cell is shown as one rather than vanishing from the equation.
+    if (text.empty()) magnitude = "(пусто)";
+    const std::string term = magnitude + variableName(static_cast<int>(c));
+    if (line.empty())
+      line = (negative ? std::string(kMinus) : std::string()) + term;
+    else
+      line += (negative ? std::string(" ") + kMinus + " " : std::string(" + ")) + term;
+  }
+  if (line.empty()) line = "0";
+  const std::string& right = cells[n];
+  return line + " = " + (right.empty() ? std::string("(пусто)") : withRealMinus(right));
+}
+
+bool isCoefficient(const std::string& text) { return !text.empty() && text != "0"; }
+
+// One click of the solution, as both forms write it.
+struct Step {
+  int number = 0;
+  std::vector<std::string> lines;  // the click's log lines without its header
+  std::vector<std::string> operations;
+  std::vector<std::string> failures;
+  std::vector<std::vector<std::string>> grid;  // row by row, within the grid's size
+  std::vector<std::vector<bool>> highlighted;
+  std::vector<std::string> coefficients;  // per row; "" where the row has none
+  std::string highlightNote;              // the highlighted cells in words, "" for none
+};
+
+std::string rangeText(const std::string& first, const std::string& last) {
+  return first == last ? first : first + "–" + last;
+}
+
+std::string columnName(int col, int n) { return col < n ? variableName(col) : std::string("b"); }
+
+std::string highlightNote(const GridRect& rect, int cols, int rows, int n) {
+  const int left = std::max(rect.Left, 0);
+  const int top = std::max(rect.Top, 0);
+  const int right = std::min(rect.Right, cols - 1);
+  const int bottom = std::min(rect.Bottom, rows - 1);
+  if (left > right || top > bottom) return {};
+  const std::string columns = rangeText(columnName(left, n), columnName(right, n));
+  const std::string rowsText = rangeText(rowName(top), rowName(bottom));
+  if (left == 0 && right == cols - 1)
+    return (top == bottom ? "Выделена строка " : "Выделены строки ") + rowsText + ".";
+  return std::string(left == right ? "Выделен столбец " : "Выделены столбцы ") + columns +
+         (top == bottom ? ", строка " : ", строки ") + rowsText + ".";
+}
+
+// The row operations a click made, from the solver's variables before and after it. A click
+// that failed says so instead: its operation stopped part way.
+std::vector<std::string> rowOperations(const Snapshot& click, const Snapshot* previous, int n) {
+  if (!click.failures.empty()) return {};
+  const SolverState& s = click.before;
+  const int c = s.CurCol;
+  switch (s.State) {
+    case StateCode::RowExchange:
+      if (s.PivotRow == c) return {};
+      return {rowName(c) + " \u2194 " + rowName(s.PivotRow)};
+    case StateCode::Division: {
+      // The pivot as it stood before the click: the division has made it 1 since.
+      if (!previous || c < 0 || c >= 11) return {};
+      const std::string& pivot =
+          previous->cells[static_cast<std::size_t>(c)][static_cast<std::size_t>(c)];
+      return {rowName(c) + " \u2190 " + rowName(c) + " / " + operand(pivot)};
+    }
+    case StateCode::Announcement:
+    case StateCode::RowOperations: {
+      std::vector<std::string> operations;
+      for (int j = c + 1; j < n && j < 10; ++j) {
+        const std::string& k = s.Coef[static_cast<std::size_t>(j)];
+        if (!isCoefficient(k)) continue;
+        operations.push_back(rowName(j) + " \u2190 " + rowName(j) + " + " + operand(k) + "\u00b7" +
+                             rowName(c));
+      }
+      return operations;
+    }
+    default: return {};
+  }
+}
+
+Step makeStep(const Snapshot& click, const Snapshot* previous, int n) {
+  Step step;
+  step.number = click.after.StepNo;
+  const std::string header = "= " + std::to_string(step.number) + " =";
+  for (std::size_t i = 0; i < click.lines.size(); ++i) {
+    // The header and the empty line before it become the step's heading.
+    if (click.lines[i].empty() && i + 1 < click.lines.size() && click.lines[i + 1] == header)
+      continue;
+    if (click.lines[i] == header) continue;
+    step.lines.push_back(click.lines[i]);
+  }
+  step.operations = rowOperations(click, previous, n);
+  step.failures = click.failures;
+  const int cols = std::clamp(click.colCount, 0, 11);
+  const int rows = std::clamp(click.rowCount, 0, 10);
+  const GridRect& sel = click.selection;
+  for (int r = 0; r < rows; ++r) {
+    std::vector<std::string> cells;
+    std::vector<bool> marks;
+    for (int c = 0; c < cols; ++c) {
+      cells.push_back(click.cells[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]);
+      marks.push_back(c >= sel.Left && c <= sel.Right && r >= sel.Top && r <= sel.Bottom);
+    }
+    step.grid.push_back(cells);
+    step.highlighted.push_back(marks);
+    // The coefficients stand beside their rows in the step that found them; the window shows
+    // only three of them, the handout every one.
+    const std::string& k = click.after.Coef[static_cast<std::size_t>(r)];
+    step.coefficients.push_back(
+        click.before.State == StateCode::Coefficients && isCoefficient(k) ? k : std::string());
+  }
+  step.highlightNote = highlightNote(sel, cols, rows, n);
+  return step;
+}
+
+struct Handout {
+  std::vector<std::string> system;  // the typed equations
+  std::string mode;
+  std::string letters;  // how the log names x₁…xₙ
+  std::vector<Step> steps;
+  // Once the last step has run without a failure: the triangular system and the values.
+  std::vector<std::string> result;
+  std::vector<std::string> values;
+};
+
+Handout makeHandout(const HandoutInput& input) {
+  Handout h;
+  const int n = static_cast<int>(input.system.size());
+  for (const auto& row : input.system)
+    if (!row.empty()) h.system.push_back(equation(row));
+  h.mode = input.approximate ? "Вычисления приближённые: десятичные дроби, округление до " +
+                                   std::to_string(input.digits) + " знаков после запятой."
+                             : std::string("Вычисления точные: обыкновенные дроби.");
+  std::string names;
+  std::string letters;
+  for (int c = 0; c < n && c < 10; ++c) {
+    names += (c ? ", " : "") + variableName(c);
+    letters += std::string(c ? ", " : "") + VarLetters[c];
+  }
+  h.letters = "В описании решения переменные " + names + " названы буквами " + letters + ".";
+  for (std::size_t i = 0; i < input.clicks.size(); ++i)
+    h.steps.push_back(makeStep(input.clicks[i], i ? &input.clicks[i - 1] : nullptr, n));
+  if (!input.clicks.empty()) {
+    const Snapshot& last = input.clicks.back();
+    if (last.after.State == StateCode::Finished && last.failures.empty()) {
+      for (const auto& row : h.steps.back().grid) h.result.push_back(equation(row));
+      for (int c = 0; c < n && c < 10; ++c)
+        h.values.push_back(variableName(c) + " = " +
+                           withRealMinus(last.after.Coef[static_cast<std::size_t>(c)]));
+    }
+  }
+  return h;
+}
+
+bool hasCoefficients(const Step& step) {
+  return std::any_of(step.coefficients.begin(), step.coefficients.end(),
+                     [](const std::string& k) { return !k.empty(); });
+}
+
+std::string failureLine(const std::string& message) { return "Ошибка: " + message; }
+
+// The page's look. Printed: A4, a step kept on one page where it fits, and a table never wider
+// than the page: a text may wrap anywhere, so no cell needs more than its least width, and the
+// columns share the rest of the page by their contents. The least width holds a fraction of nine
+// characters on one line, and eleven columns of it fit A4 at the size of ten variables.
+constexpr char kStyle[] = R"(@page { size: A4; margin: 15mm 12mm; }
+body { font-family: "DejaVu Sans", "Liberation Sans", Arial, sans-serif; font-size: 11pt;
+  line-height: 1.35; color: #000; background: #fff; margin: 0 auto; max-width: 60em; padding: 0 1em;
+  overflow-wrap: anywhere; }
+h1 { font-size: 16pt; margin: 0.5em 0; }
+h2 { font-size: 13pt; margin: 0 0 0.3em; break-after: avoid; }
+p.equation { margin: 0.15em 0 0.15em 1.5em; }
+.system p, .result p { margin: 0.15em 0; }
+section.step { break-inside: avoid; border-top: 1px solid #000; padding: 0.6em 0 0.8em; }
+pre.log { font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; font-size: 10pt;
+  white-space: pre-wrap; overflow-wrap: anywhere; margin: 0 0 0.4em; }
+ul.operations { margin: 0.2em 0 0.4em; padding-left: 1.5em; }
+p.error { font-weight: bold; margin: 0.2em 0; }
+table { table-layout: auto; width: 100%; border-collapse: collapse; margin: 0.4em 0 0.2em; }
+caption { text-align: left; font-style: italic; padding-bottom: 0.2em; }
+th, td { border: 1px solid #000; padding: 0.15em 0.25em; text-align: right; vertical-align: top;
+  overflow-wrap: anywhere; }
+td { min-width: 5em; }
+thead th, tbody th { font-weight: normal; background: #fff; }
+col.name { width: 2.6em; }
+td.highlighted { border: 3px double #000; font-weight: bold; background: #d9d9d9;
+  print-color-adjust: exact; -webkit-print-color-adjust: exact; }
+td.highlighted mark { background: transparent; color: inherit; }
+td.k { font-style: italic; }
+table.n7, table.n8 { font-size: 9pt; }
+table.n9, table.n10, table.n11 { font-size: 8pt; }
+p.note { font-size: 10pt; margin: 0.1em 0; }
+tr { break-inside: avoid; }
+)";
+
+void htmlLine(std::string& out, const std::string& tag, const std::string& text,
+              const std::string& attributes = {}) {
+  out += "<" + tag + attributes + ">" + HtmlEscaped(text) + "</" + tag + ">\n";
+}
+
+// A long fraction that must wrap wraps after its slash first, numerator above denominator.
+std::string breakableFraction(const std::string& escaped) {
+  const std::size_t slash = escaped.find('/');
+  if (slash == std::string::npos) return escaped;
+  return escaped.substr(0, slash + 1) + "<wbr>" + escaped.substr(slash + 1);
+}
+
+void htmlTable(std::string& out, const Step& step, int n) {
+  const bool withK = hasCoefficients(step);
+  const int cols = step.grid.empty() ? 0 : static_cast<int>(step.grid[0].size());
+  const std::string id = "note" + std::to_string(step.number);
+  const std::string size = std::to_string(std::max(cols - 1, 0));
+  out += "<table class=\"n" + size + "\"";
+  if (!step.highlightNote.empty()) out += " aria-describedby=\"" + id + "\"";
+  out += ">\n";
+  htmlLine(out, "caption", "Матрица после шага " + std::to_string(step.number));
+  out += "<colgroup><col class=\"name\"></colgroup>\n";
+  out += "<thead><tr><td></td>";
+  for (int c = 0; c < cols; ++c)
+    out += "<th scope=\"col\">" + HtmlEscaped(columnName(c, n)) + "</th>";
+  if (withK) out += "<th scope=\"col\">k</th>";
+  out += "</tr></thead>\n<tbody>\n";
+  for (std::size_t r = 0; r < step.grid.size(); ++r) {
+    out += "<tr><th scope=\"row\">" + HtmlEscaped(rowName(static_cast<int>(r))) + "</th>";
+    for (std::size_t c = 0; c < step.grid[r].size(); ++c) {
+      const std::string text = breakableFraction(HtmlEscaped(step.grid[r][c]));
+      out += step.highlighted[r][c] ? "<td class=\"highlighted\"><mark>" + text + "</mark></td>"
+                                    : "<td>" + text + "</td>";
+    }
+    if (withK) out += "<td class=\"k\">" + HtmlEscaped(step.coefficients[r]) + "</td>";
+    out += "</tr>\n";
+  }
+  out += "</tbody>\n</table>\n";
+  if (!step.highlightNote.empty())
+    htmlLine(out, "p", step.highlightNote, " class=\"note\" id=\"" + id + "\"");
+}
+
+// Display width of UTF-8 text: one column a code point, which holds for the digits, letters,
+// signs and subscripts the matrix shows.
+std::size_t width(const std::string& text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+std::string padLeft(const std::string& text, std::size_t columns) {
+  const std::size_t w = width(text);
+  return std::string(columns > w ? columns - w : 0, ' ') + text;
+}
+
+void textTable(std::string& out, const Step& step, int n) {
+  const bool withK = hasCoefficients(step);
+  const int cols = step.grid.empty() ? 0 : static_cast<int>(step.grid[0].size());
+  // Row by row the texts of each column: the heading first, the row names in column 0. A
+  // highlighted cell stands in brackets, the others get blanks in their place, so the numbers
+  // stay aligned on their last digit.
+  std::vector<std::vector<std::string>> table;
+  std::vector<std::string> heading{""};
+  for (int c = 0; c < cols; ++c) heading.push_back(" " + columnName(c, n) + " ");
+  if (withK) heading.push_back(" k ");
+  table.push_back(heading);
+  for (std::size_t r = 0; r < step.grid.size(); ++r) {
+    std::vector<std::string> line{rowName(static_cast<int>(r))};
+    for (std::size_t c = 0; c < step.grid[r].size(); ++c)
+      line.push_back(step.highlighted[r][c] ? "[" + step.grid[r][c] + "]"
+                                            : " " + step.grid[r][c] + " ");
+    if (withK) line.push_back(" " + step.coefficients[r] + " ");
+    table.push_back(line);
+  }
+  std::vector<std::size_t> widths(table[0].size(), 0);
+  for (const auto& line : table)
+    for (std::size_t c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], width(line[c]));
+  out += "Матрица после шага " + std::to_string(step.number) +
+         (step.highlightNote.empty() ? ":\n" : " (в скобках [ ] выделенные клетки):\n");
+  for (const auto& line : table) {
+    std::string text = "  ";
+    for (std::size_t c = 0; c < line.size(); ++c)
+      text += (c ? " " : "") + padLeft(line[c], widths[c]);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    out += text + "\n";
+  }
+  if (!step.highlightNote.empty()) out += step.highlightNote + "\n";
+}
+
+}  // namespace
+
+std::string HtmlEscaped(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '&': escaped += "&amp;"; break;
+      case '<': escaped += "&lt;"; break;
+      case '>': escaped += "&gt;"; break;
+      case '"': escaped += "&quot;"; break;
+      case '\'': escaped += "&#39;"; break;
+      default: escaped += c;
+    }
+  }
+  return escaped;
+}
+
+std::string HandoutHtml(const HandoutInput& input) {
+  const Handout h = makeHandout(input);
+  const int n = static_cast<int>(input.system.size());
+  std::string out =
+      "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+  htmlLine(out, "title", input.title);
+  out += "<style>\n" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
+  htmlLine(out, "h1", input.title);
+  out += "<section class=\"system\" aria-labelledby=\"system\">\n";
+  htmlLine(out, "h2", "Система уравнений", " id=\"system\"");
+  for (const std::string& line : h.system) htmlLine(out, "p", line, " class=\"equation\"");
+  htmlLine(out, "p", h.mode);
+  htmlLine(out, "p", h.letters);
+  htmlLine(out, "p",
+           "В таблицах R₁, R₂, … — строки матрицы, b — столбец свободных членов, k — "
+           "коэффициенты строк; выделенные клетки обведены двойной рамкой и набраны жирным.",
+           " class=\"note\"");
+  out += "</section>\n";
+  for (const Step& step : h.steps) {
+    const std::string id = "step" + std::to_string(step.number);
+    out += "<section class=\"step\" aria-labelledby=\"" + id + "\">\n";
+    htmlLine(out, "h2", "Шаг " + std::to_string(step.number), " id=\"" + id + "\"");
+    if (!step.lines.empty()) {
+      std::string log;
+      for (const std::string& line : step.lines) log += (log.empty() ? "" : "\n") + line;
+      htmlLine(out, "pre", log, " class=\"log\"");
+    }
+    if (!step.operations.empty()) {
+      htmlLine(out, "p", "Действия со строками:", " class=\"note\"");
+      out += "<ul class=\"operations\">\n";
+      for (const std::string& operation : step.operations) htmlLine(out, "li", operation);
+      out += "</ul>\n";
+    }
+    for (const std::string& failure : step.failures)
+      htmlLine(out, "p", failureLine(failure), " class=\"error\"");
+    htmlTable(out, step, n);
+    out += "</section>\n";
+  }
+  if (!h.values.empty()) {
+    out += "<section class=\"result\" aria-labelledby=\"result\">\n";
+    htmlLine(out, "h2", "Результат", " id=\"result\"");
+    htmlLine(out, "p", "Система после прямого хода:", " class=\"note\"");
+    for (const std::string& line : h.result) htmlLine(out, "p", line, " class=\"equation\"");
+    htmlLine(out, "p", "Решение:", " class=\"note\"");
+    for (const std::string& line : h.values) htmlLine(out, "p", line, " class=\"equation\"");
+    out += "</section>\n";
+  }
+  out += "</body>\n</html>\n";
+  return out;
+}
+
+std::string HandoutText(const HandoutInput& input) {
+  const Handout h = makeHandout(input);
+  const int n = static_cast<int>(input.system.size());
+  std::string out = input.title + "\n\nСистема уравнений:\n";
+  for (const std::string& line : h.system) out += "  " + line + "\n";
+  out += h.mode + "\n" + h.letters + "\n";
+  for (const Step& step : h.steps) {
+    const std::string title = "Шаг " + std::to_string(step.number);
+    out += "\n" + title + "\n" + std::string(width(title), '-') + "\n";
+    for (const std::string& line : step.lines) out += line + "\n";
+    if (!step.operations.empty()) {
+      out += "Действия со строками:\n";
+      for (const std::string& operation : step.operations) out += "  " + operation + "\n";
+    }
+    for (const std::string& failure : step.failures) out += failureLine(failure) + "\n";
+    textTable(out, step, n);
+  }
+  if (!h.values.empty()) {
+    out += "\nРезультат\n---------\nСистема после прямого хода:\n";
+    for (const std::string& line : h.result) out += "  " + line + "\n";
+    out += "Решение:\n";
+    for (const std::string& line : h.values) out += "  " + line + "\n";
+  }
+  return out;
+}
+
+}  // namespace solver

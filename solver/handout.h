@@ -1,0 +1,37 @@
+#pragma once
+
+// The worked solution written down for a lesson: the system as typed, the mode, and every click
+// of the solution so far with its log lines, its row operations as formulas and the working
+// matrix it left. Two forms: a self-contained web page that prints on A4, and plain text.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "solver/snapshot.h"
+
+namespace solver {
+
+struct HandoutInput {
+  std::string title;  // the program's title, the page's heading
+  // The typed system: n rows of n + 1 texts, the right-hand side last, as in the input grid.
+  std::vector<std::vector<std::string>> system;
+  bool approximate = true;
+  int digits = 5;  // decimals kept in approximate mode
+  // One snapshot per click of the solution, the first one Start's.
+  std::vector<Snapshot> clicks;
+};
+
+// The page: HTML5 in UTF-8 with its style inline, no script and nothing fetched from outside.
+// Every text from the system, the grid and the log is escaped, so a typed cell never becomes
+// markup.
+std::string HandoutHtml(const HandoutInput& input);
+
+// The same in plain UTF-8 text: the log, each step's matrix in aligned columns.
+std::string HandoutText(const HandoutInput& input);
+
+// text with &, <, >, " and ' written as character references: safe inside an element and
+// inside a quoted attribute.
+std::string HtmlEscaped(std::string_view text);
+
+}  // namespace solver
