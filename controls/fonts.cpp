@@ -32,10 +32,13 @@ const QStringList& programFontFamilies() {
 }  // namespace
 
 QFont uiFont(int pixelHeight, bool bold) {
-  // The designed family first; where it is missing, Liberation Sans has the metrics of the
-  // Windows sans serif and DejaVu Sans is on every Debian desktop.
+  // Liberation Sans, installed with the program, has the metrics of the Windows sans serif that
+  // the captions are laid out for, so it is asked for first: a family the system lacks costs a
+  // search through every installed font (fontconfig's fallbacks) for each size and weight, and
+  // the designed family is on no Linux system. Then the designed family, and DejaVu Sans, which
+  // is on every Debian desktop.
   QStringList families = programFontFamilies();
-  for (const QString& family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+  for (const QString& family : {QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif"),
                                 QStringLiteral("DejaVu Sans")})
     if (!families.contains(family)) families.append(family);
   QFont font;
