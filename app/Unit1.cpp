@@ -27,14 +27,18 @@ void setRoleColor(QWidget* widget, QPalette::ColorRole role, const QColor& color
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : controls::Form(parent) {
+TForm1::TForm1(QWidget* parent, Showing showing) : controls::Form(parent) {
   setCaption(QStringLiteral(
       ".:Kel:. Решение системы уравнений методом Гаусса с выбором главного элемента."));
   setClientSize(728, 335);
   setColor(kWindowGreen);
   setFormFont(controls::uiFont(13));
+  // The first control that measures its font sets up the system's font configuration, the
+  // dearest part of start-up; the window need not wait for it to be mapped.
+  if (showing == Showing::BeforeControls) showCentered();
   createControls();
   controls::runHandler([this] { FormCreate(this); });
+  showNewControls();
 }
 
 void TForm1::createControls() {

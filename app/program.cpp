@@ -6,7 +6,8 @@
 
 Program::Program() : Program(MainWindowOnly{}) { createDialog(); }
 
-Program::Program(MainWindowOnly) : Form1(std::make_unique<TForm1>()) {}
+Program::Program(MainWindowOnly)
+    : Form1(std::make_unique<TForm1>(nullptr, TForm1::Showing::BeforeControls)) {}
 
 void Program::createDialog() {
   BigResult = std::make_unique<TBigResult>(*Form1->StringGrid2, Form1.get());
@@ -26,7 +27,6 @@ std::unique_ptr<Program> Program::start() {
     QGuiApplication::setWindowIcon(applicationIcon());
     p->createDialog();
   });
-  program->Form1->showCentered();
   return program;
 }
 

@@ -12,9 +12,10 @@ struct Program {
   Program();  // both windows at once
   ~Program();
 
-  // Start-up: the main window, shown centred on the screen. The window icon and the dialog
-  // follow once the window has been painted: the window needs neither to appear, and decoding
-  // the icon's pictures and building the dialog would hold up its first paint.
+  // Start-up: the main window, shown centred on the screen before its controls are created (the
+  // window system maps it meanwhile). The window icon and the dialog follow once the window has
+  // been painted: the window needs neither to appear, and decoding the icon's pictures and
+  // building the dialog would hold up its first paint.
   static std::unique_ptr<Program> start();
 
   std::unique_ptr<TForm1> Form1;
