@@ -34,15 +34,19 @@ void setRoleColor(QWidget* widget, QPalette::ColorRole role, const QColor& color
 const std::array<controls::Label * TForm1::*, 3> TForm1::CoefficientLabels = {
     &TForm1::Label7, &TForm1::Label8, &TForm1::Label9};
 
-TForm1::TForm1(QWidget* parent) : controls::Form(parent) {
+TForm1::TForm1(QWidget* parent, Showing showing) : controls::Form(parent) {
   setCaption(QStringLiteral(
       ".:Kel:. Решение системы уравнений методом Гаусса с выбором главного элемента."));
   setClientSize(728, 335);
   setColor(kWindowGreen);
   setFormFont(controls::uiFont(13));
+  // The first control that measures its font sets up the system's font configuration, the
+  // dearest part of start-up; the window need not wait for it to be mapped.
+  if (showing == Showing::BeforeControls) showCentered();
   createControls();
   selfCheck = new SelfCheck(*PopupMenu1, *Memo1, *this);
   controls::runHandler([this] { FormCreate(this); });
+  showNewControls();
 }
 
 void TForm1::createControls() {

@@ -24,7 +24,10 @@ class SelfCheck;
 class TForm1 : public controls::Form, private solver::Board {
   Q_OBJECT
  public:
-  explicit TForm1(QWidget* parent = nullptr);
+  // At start-up the window is shown centred before its controls are created (BeforeControls):
+  // the window system maps it while they are made, and its first paint shows them all.
+  enum class Showing { Later, BeforeControls };
+  explicit TForm1(QWidget* parent = nullptr, Showing showing = Showing::Later);
 
   // The controls under their designed names; Qt's parent-child tree owns them.
   controls::GroupBox* GroupBox1;

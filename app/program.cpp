@@ -7,7 +7,8 @@
 
 Program::Program() : Program(MainWindowOnly{}) { createDialog(); }
 
-Program::Program(MainWindowOnly) : Form1(std::make_unique<TForm1>()) {}
+Program::Program(MainWindowOnly)
+    : Form1(std::make_unique<TForm1>(nullptr, TForm1::Showing::BeforeControls)) {}
 
 void Program::createDialog() {
   BigResult = std::make_unique<TBigResult>(*Form1->StringGrid2, Form1.get());
@@ -28,7 +29,6 @@ std::unique_ptr<Program> Program::start(const QStringList& arguments) {
     p->createDialog();
     openCommandLineFile(*p->Form1, arguments);
   });
-  program->Form1->showCentered();
   return program;
 }
 

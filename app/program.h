@@ -13,11 +13,12 @@ struct Program {
   Program();  // both windows at once
   ~Program();
 
-  // Start-up: the main window, shown centred on the screen. The window icon and the dialog
-  // follow once the window has been painted: the window needs neither to appear, and decoding
-  // the icon's pictures and building the dialog would hold up its first paint. A system file
-  // named in arguments (QCoreApplication::arguments(), app/command_line.h) opens after them, so
-  // that a bad one shows its error box over the window with its usual start system.
+  // Start-up: the main window, shown centred on the screen before its controls are created (the
+  // window system maps it meanwhile). The window icon and the dialog follow once the window has
+  // been painted: the window needs neither to appear, and decoding the icon's pictures and
+  // building the dialog would hold up its first paint. A system file named in arguments
+  // (QCoreApplication::arguments(), app/command_line.h) opens after them, so that a bad one shows
+  // its error box over the window with its usual start system.
   static std::unique_ptr<Program> start(const QStringList& arguments = {});
 
   std::unique_ptr<TForm1> Form1;

@@ -11,7 +11,7 @@ namespace {
 
 // A program folder may carry the window fonts in fonts/ beside the executable: Windows has no
 // Liberation Sans, so the Windows program brings its own. They are loaded once, as application
-// fonts of this process, and their families come first: the captions are laid out for their
+// fonts of this process, and their family is the window font: the captions are laid out for its
 // metrics, and the bitmap sans serif Windows has under the designed name lacks Cyrillic on most
 // systems. On Linux the folder does not exist and the system's fonts serve.
 const QStringList& programFontFamilies() {
@@ -32,14 +32,16 @@ const QStringList& programFontFamilies() {
 }  // namespace
 
 QFont uiFont(int pixelHeight, bool bold) {
-  // The designed family first; where it is missing, Liberation Sans has the metrics of the
-  // Windows sans serif and DejaVu Sans is on every Debian desktop.
-  QStringList families = programFontFamilies();
-  for (const QString& family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                                QStringLiteral("DejaVu Sans")})
-    if (!families.contains(family)) families.append(family);
+  // Liberation Sans, installed with the program (or carried by it), has the metrics of the Windows
+  // sans serif that the captions are laid out for; the designed family is on no Linux system.
+  // One family only: Qt takes every further family as a fallback, and fallbacks named beforehand
+  // make it ask the system's font configuration at once, for each size, weight and script, for
+  // its own list of fallbacks, a search through every installed font. With one family it asks
+  // only when a character is missing, and where Liberation Sans is missing the configuration's
+  // nearest sans serif serves (DejaVu Sans on Debian).
+  const QStringList& carried = programFontFamilies();
   QFont font;
-  font.setFamilies(families);
+  font.setFamily(carried.isEmpty() ? QStringLiteral("Liberation Sans") : carried.first());
   font.setStyleHint(QFont::SansSerif);
   // The character height in pixels: the em size, without the line's leading.
   font.setPixelSize(pixelHeight);

@@ -4,9 +4,10 @@
 
 namespace controls {
 
-// The window font at a character height given in pixels: the fonts the program carries in its
-// folder where it has them (the Windows program), else the designed family, else a metric-alike
-// sans serif installed with the program's dependencies.
+// The window font at a character height given in pixels: the font the program carries in its
+// folder where it has one (the Windows program), else Liberation Sans, the metric-alike of the
+// designed family installed with the program's dependencies; where that is missing, the system's
+// nearest sans serif.
 QFont uiFont(int pixelHeight, bool bold = false);
 
 }  // namespace controls

@@ -164,6 +164,19 @@ void Form::showCentered() {
   centre(this);
 }
 
+// A control created inside a shown window starts hidden, and stays so until shown. One hidden on
+// purpose (hide(), setVisible(false)) is marked as explicitly hidden, as Qt's own showing of a
+// window's controls tells them apart.
+void Form::showNewControls() {
+  if (!isVisible()) return;
+  for (QObject* child : children()) {
+    auto* control = qobject_cast<QWidget*>(child);
+    if (control && !control->isWindow() && control->isHidden() &&
+        !control->testAttribute(Qt::WA_WState_ExplicitShowHide))
+      control->show();
+  }
+}
+
 Dialog::Dialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {

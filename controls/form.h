@@ -46,6 +46,10 @@ class Form : public QWidget {
   void setColor(const QColor& color);
   void setFormFont(const QFont& font);
   void showCentered();
+  // Shows the controls created since the window was shown, as showing the window shows its
+  // controls: all but those hidden on purpose. A window can so be shown before its controls are
+  // created, which the window system maps meanwhile; nothing is painted before the event loop runs.
+  void showNewControls();
 
   // A file dragged from a file manager opens wherever it is dropped on the window, also over the
   // log and the cell editor, which would otherwise take it as text. Only a drag of exactly one

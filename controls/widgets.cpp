@@ -66,7 +66,13 @@ Label::Label(const QString& caption, QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setText(caption);
-  resize(sizeHint());
+  // The label takes its size itself; Qt would otherwise size a label never resized when it is
+  // shown, measuring a caption that is to be measured later.
+  setAttribute(Qt::WA_Resized);
+  if (measuredLater())
+    widthStale_ = true;
+  else
+    resize(sizeHint());  // as high as the caption until the window places it
 }
 
 void Label::setCaption(const QString& caption) {
@@ -131,9 +137,22 @@ bool Label::event(QEvent* event) {
   return QLabel::event(event);
 }
 
+// Measuring a caption loads its font (the coefficients have a bold one of their own). What is not
+// on the screen waits until it is shown: a coefficient hidden from the start costs nothing until a
+// step shows it. In a window not shown yet everything is measured at once, so that the window's
+// geometry can be read before it is shown.
+bool Label::measuredLater() const { return !isVisible() && (isHidden() || window()->isVisible()); }
+
 void Label::fitWidth() {
+  widthStale_ = measuredLater();
+  if (widthStale_) return;
   // Only the width follows: the height stays where the window placed it.
   resize(sizeHint().width(), height());
+}
+
+void Label::showEvent(QShowEvent* event) {
+  QLabel::showEvent(event);
+  if (widthStale_) fitWidth();
 }
 
 Edit::Edit(const QString& text, QWidget* parent) : QLineEdit(text, parent) { setReadOnly(true); }

@@ -51,7 +51,8 @@ class CheckBox : public QCheckBox {
 // A caption whose width follows its text and font (the height stays as placed). Plain text, drawn
 // from the top left; a disabled label is greyed by the palette. Where a control stacked above it
 // covers the rest of a long caption, the caption is cut there: the visible part ends in a mark,
-// and hovering it shows the whole caption.
+// and hovering it shows the whole caption. A label hidden, or not shown yet in a window already
+// shown, takes its width when it is shown.
 class Label : public QLabel {
   Q_OBJECT
  public:
@@ -66,10 +67,14 @@ class Label : public QLabel {
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  bool measuredLater() const;
   void fitWidth();
   bool captionCut() const;
+
+  bool widthStale_ = false;  // the caption or the font changed while the label was not shown
 };
 
 class Edit : public QLineEdit {
