@@ -8,6 +8,7 @@
 #include "numbers/fraction.h"
 #include "solver/memory_board.h"
 #include "solver/solver.h"
+#include "solver/splitmix64.h"
 #include "solver/terms.h"
 
 namespace solver {
@@ -16,17 +17,10 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-// splitmix64: the same numbers for a seed with every compiler, library and processor.
-class Stream {
+// The generator's own draws: the same for a number on every compiler, library and processor.
+class Stream : public SplitMix64 {
  public:
-  explicit Stream(std::uint64_t seed) : state_(seed) {}
-
-  std::uint64_t next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    return z ^ (z >> 31);
-  }
+  using SplitMix64::SplitMix64;
 
   // Uniform in lo..hi. Draws below 2^64 mod range are thrown away, so that every value of the
   // range is reached by the same count of 64-bit draws.
@@ -38,9 +32,6 @@ class Stream {
     while (x < unfair);
     return lo + static_cast<int>(x % range);
   }
-
- private:
-  std::uint64_t state_;
 };
 
 // Every choice has a stream of its own: a variant does not change when another one is asked

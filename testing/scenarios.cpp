@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "testing/splitmix64.h"
+#include "solver/splitmix64.h"
 
 namespace testkit {
 
@@ -121,7 +121,7 @@ Rows DecimalSystem(int n, unsigned seed, int decimals) {
   std::int64_t scale = 1;
   for (int i = 0; i < decimals; ++i) scale *= 10;
   const std::uint64_t span = static_cast<std::uint64_t>(200 * scale - 1);
-  SplitMix64 random(seed);
+  solver::SplitMix64 random(seed);
   Rows rows(static_cast<std::size_t>(n));
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c <= n; ++c) {

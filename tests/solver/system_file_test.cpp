@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "numbers/error.h"
+#include "testing/error_of.h"
 
 namespace {
 
@@ -16,16 +17,7 @@ using solver::ReadSystemFile;
 using solver::SystemRows;
 using solver::WriteSystemFile;
 
-// The message ReadSystemFile throws; empty when it reads the file.
-template <class F>
-std::string errorOf(F&& f) {
-  try {
-    f();
-  } catch (const numbers::Error& error) {
-    return error.what();
-  }
-  return {};
-}
+using testkit::ErrorOf;
 
 struct GoodFile {
   const char* name;
@@ -38,7 +30,7 @@ class GoodFiles : public ::testing::TestWithParam<GoodFile> {};
 TEST_P(GoodFiles, OpenAsTheseCells) {
   const GoodFile& file = GetParam();
   SystemRows rows;
-  ASSERT_EQ(errorOf([&] { rows = ReadSystemFile(file.bytes); }), "");
+  ASSERT_EQ(ErrorOf([&] { rows = ReadSystemFile(file.bytes); }), "");
   EXPECT_EQ(rows, file.rows);
 }
 
@@ -107,7 +99,7 @@ struct BadFile {
 class BadFiles : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(BadFiles, AreRefusedNamingTheFault) {
-  EXPECT_EQ(errorOf([&] { ReadSystemFile(GetParam().bytes); }), GetParam().message);
+  EXPECT_EQ(ErrorOf([&] { ReadSystemFile(GetParam().bytes); }), GetParam().message);
 }
 
 const std::string kCells =
@@ -171,26 +163,26 @@ TEST(SystemFileWriting, ReadingGivesTheCellsBack) {
   };
   for (const SystemRows& rows : systems) {
     SystemRows back;
-    ASSERT_EQ(errorOf([&] { back = ReadSystemFile(WriteSystemFile(rows)); }), "");
+    ASSERT_EQ(ErrorOf([&] { back = ReadSystemFile(WriteSystemFile(rows)); }), "");
     EXPECT_EQ(back, rows);
   }
 }
 
 TEST(SystemFileWriting, RefusesWhatReadingCouldNotGiveBack) {
   const std::string tail = ": в ячейке управляющий символ, такую ячейку нельзя записать в файл";
-  EXPECT_EQ(errorOf([] {
+  EXPECT_EQ(ErrorOf([] {
               WriteSystemFile({{"1", "2", "3"}, {"4", "5\t5", "6"}});
             }),
             "Строка 2, столбец 2" + tail);
-  EXPECT_EQ(errorOf([] {
+  EXPECT_EQ(ErrorOf([] {
               WriteSystemFile({{"1", "2", "3\n"}, {"4", "5", "6"}});
             }),
             "Строка 1, столбец 3" + tail);
-  EXPECT_EQ(errorOf([] {
+  EXPECT_EQ(ErrorOf([] {
               WriteSystemFile({{"\x1B", "2", "3"}, {"4", "5", "6"}});
             }),
             "Строка 1, столбец 1" + tail);
-  EXPECT_EQ(errorOf([] {
+  EXPECT_EQ(ErrorOf([] {
               WriteSystemFile(
                   {{std::string(solver::kSystemFileMaxBytes, '1'), "2", "3"}, {"4", "5", "6"}});
             }),

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-namespace testkit {
+namespace solver {
 
-// splitmix64: the same numbers for a seed with every compiler and standard library, so a seed
-// printed by a failing run repeats it anywhere.
+// splitmix64: the same numbers for a seed with every compiler, standard library and processor, so
+// a variant's number or a seed printed by a failing run gives the same draws anywhere.
 class SplitMix64 {
  public:
   explicit SplitMix64(std::uint64_t seed) : state_(seed) {}
@@ -20,4 +20,4 @@ class SplitMix64 {
   std::uint64_t state_;
 };
 
-}  // namespace testkit
+}  // namespace solver
