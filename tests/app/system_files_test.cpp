@@ -324,13 +324,14 @@ INSTANTIATE_TEST_SUITE_P(
                          "Строка 1: текст не в кодировке UTF-8; сохраните файл "
                          "в UTF-8.");
                    }},
-        BadFileRow{"NulBytes",
-                   [](auto& d) { return put(d, "nul.txt", QByteArray("1;2;3\n4;5;6\0", 12)); },
-                   [](auto&) {
-                     return QStringLiteral(
-                         "Строка 2: управляющий символ с кодом 0 — это не "
-                         "текстовый файл.");
-                   }},
+        BadFileRow{
+            "NulBytes",
+            [](auto& d) { return put(d, "zero-byte.txt", QByteArray("1;2;3\n4;5;6\0", 12)); },
+            [](auto&) {
+              return QStringLiteral(
+                  "Строка 2: управляющий символ с кодом 0 — это не "
+                  "текстовый файл.");
+            }},
         BadFileRow{"OverOneMebibyte",
                    [](auto& d) {
                      return put(d, "big.txt", "1;2;3\n4;5;6\n" + QByteArray(1048576 - 11, ' '));
@@ -450,7 +451,7 @@ TEST_F(SystemFilesTest, DroppedFileOpens) {
 struct CommandLineRow {
   const char* name;
   QStringList arguments;  // after the program's name; "@" stands for the folder
-  QString failure;        // "@" stands for the folder natively written, "%" as it was given
+  QString failure;        // "@/" stands for the folder natively written, "%" as it was given
   int n;                  // after the file: 4 is the sample's
 };
 
@@ -477,11 +478,12 @@ TEST_P(CommandLine, OpensTheFileAfterTheWindow) {
   controls::setFailureSink({});
 
   const QString failure = GetParam().failure;
-  EXPECT_EQ(failures, failure.isEmpty()
-                          ? QStringList()
-                          : QStringList{QString(failure)
-                                            .replace('@', QDir::toNativeSeparators(dir.path()))
-                                            .replace('%', dir.path())});
+  EXPECT_EQ(failures,
+            failure.isEmpty()
+                ? QStringList()
+                : QStringList{QString(failure)
+                                  .replace("@/", QDir::toNativeSeparators(dir.path() + '/'))
+                                  .replace('%', dir.path())});
   EXPECT_EQ(form.UpDown1->position(), GetParam().n);
   EXPECT_EQ(form.Edit1->text(), QString::number(GetParam().n));
   EXPECT_EQ(form.StringGrid1->colCount(), GetParam().n + 1);
