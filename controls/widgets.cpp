@@ -2,10 +2,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QToolTip>
 #include <algorithm>
 #include <utility>
@@ -169,7 +171,18 @@ QAction* PopupMenu::addItem(const QString& caption, Handler onClick, const QKeyS
     // the key works from every control of the window. A control that uses the key for its own
     // editing (the cell editor, the log) still gets it first.
     action->setShortcutContext(Qt::WindowShortcut);
-    if (QWidget* owner = parentWidget()) owner->window()->addAction(action);
+    if (QWidget* owner = parentWidget()) {
+      owner->window()->addAction(action);
+      // A greyed item lets its key through to the control that has the keyboard, and a button
+      // takes Alt+Left as Left: the keyboard would leave «Далее» for a button where Enter throws
+      // the solution away. While the item is greyed, the window takes its key and only beeps.
+      // (Never both enabled at once: two live shortcuts on one key would leave Qt with neither.)
+      auto* greyed = new QShortcut(key, owner->window(), [] { QApplication::beep(); });
+      greyed->setContext(Qt::WindowShortcut);
+      const auto follow = [action, greyed] { greyed->setEnabled(!action->isEnabled()); };
+      follow();
+      connect(action, &QAction::changed, greyed, follow);
+    }
   }
   return action;
 }

@@ -104,8 +104,12 @@ TEST_F(StepBackTest, GreyedWhereThereIsNothingToUndo) {
   start();
   EXPECT_FALSE(f.StepBack->isEnabled());
   const std::string first = ViewText(boardView());
+  // On «Далее» the greyed item's key must not move the keyboard as Left would: Enter on
+  // «Отмена» would end the solution.
+  ASSERT_EQ(focusName(), "Далее");
   pressStepBack();
   EXPECT_EQ(ViewText(boardView()), first);
+  EXPECT_EQ(focusName(), "Далее");
   next();
   EXPECT_TRUE(f.StepBack->isEnabled());
   next(3);
