@@ -49,34 +49,6 @@ QString withExtension(const QString& path, const QString& extension) {
   return path.endsWith(suffix, Qt::CaseInsensitive) ? path : path + suffix;
 }
 
-// Said once the window has the keyboard back from the dialog (the window manager gives it back
-// after the dialog has gone): said while no window is active, it would be lost.
-class ActivationNews : public QObject {
- public:
-  ActivationNews(QWidget& window, QString news) : QObject(&window), news_(std::move(news)) {
-    window.installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::WindowActivate) {
-      controls::announce(news_);
-      deleteLater();
-    }
-    return false;
-  }
-
- private:
-  QString news_;
-};
-
-void announceWhenActive(QWidget& window, const QString& news) {
-  if (window.isActiveWindow())
-    controls::announce(news);
-  else
-    new ActivationNews(window, news);
-}
-
 void saveSolution(TForm1& form) {
   // Where the keyboard was: it goes back there once the dialog is closed, so that the window is
   // the one a screen reader hears the result from.
@@ -91,8 +63,8 @@ void saveSolution(TForm1& form) {
       withExtension(chosen.path, text ? QStringLiteral("txt") : QStringLiteral("html"));
   const solver::HandoutInput input = handoutInput(form);
   writeHandout(path, text ? solver::HandoutText(input) : solver::HandoutHtml(input));
-  announceWhenActive(form,
-                     QStringLiteral("Решение сохранено в файл ") + QDir::toNativeSeparators(path));
+  controls::announce(QStringLiteral("Решение сохранено в файл ") + QDir::toNativeSeparators(path),
+                     form);
 }
 
 }  // namespace

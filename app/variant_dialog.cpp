@@ -42,23 +42,6 @@ class LockFollower : public QObject {
   QAction* item_;
 };
 
-// Tells a screen reader once the keyboard is back in the window: told while the closing dialog
-// still has it, the news would go out from the hidden dialog and never be heard.
-void announceIn(QWidget& window, const QString& text) {
-  const auto inWindow = [&window](QWidget* focus) { return focus && focus->window() == &window; };
-  if (inWindow(QApplication::focusWidget())) {
-    controls::announce(text);
-    return;
-  }
-  auto connection = std::make_shared<QMetaObject::Connection>();
-  *connection = QObject::connect(qApp, &QApplication::focusChanged, &window,
-                                 [inWindow, text, connection](QWidget*, QWidget* now) {
-                                   if (!inWindow(now)) return;
-                                   QObject::disconnect(*connection);
-                                   controls::announce(text);
-                                 });
-}
-
 }  // namespace
 
 TVariantDialog::TVariantDialog(QWidget* parent) : controls::Dialog(parent) {
@@ -159,9 +142,10 @@ QAction* addNewSystemItem(TForm1& form) {
                 c, r,
                 QString::fromStdString(
                     variant.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
-        announceIn(form, QStringLiteral("Вариант %1: система из %2 уравнений")
-                             .arg(choice->number)
-                             .arg(choice->n));
+        controls::announce(QStringLiteral("Вариант %1: система из %2 уравнений")
+                               .arg(choice->number)
+                               .arg(choice->n),
+                           form);
       },
       QKeySequence(Qt::CTRL | Qt::Key_N));
   new LockFollower(form.StringGrid1, item);

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QWidget>
+#include <memory>
 
 namespace controls {
 
@@ -35,22 +36,40 @@ QWidget* noticeOf(QWidget* window) {
   return notice;
 }
 
+void showNotice(const QString& text, QWidget& window) {
+  QWidget* notice = noticeOf(&window);
+  // Shown again for every text: a reader speaks a notification when it appears.
+  notice->hide();
+  notice->setAccessibleName(text);
+  notice->show();
+}
+
 }  // namespace
 
 void announce(const QString& text) {
   if (text.isEmpty()) return;
   QWidget* window = QApplication::focusWidget() ? QApplication::focusWidget()->window()
                                                 : QApplication::activeWindow();
-  if (window) announce(text, *window);
+  if (window) showNotice(text, *window);
 }
 
 void announce(const QString& text, QWidget& window) {
   if (text.isEmpty()) return;
-  QWidget* notice = noticeOf(window.window());
-  // Shown again for every text: a reader speaks a notification when it appears.
-  notice->hide();
-  notice->setAccessibleName(text);
-  notice->show();
+  QWidget* target = window.window();
+  const auto inTarget = [target](QWidget* focus) { return focus && focus->window() == target; };
+  if (inTarget(QApplication::focusWidget())) {
+    showNotice(text, *target);
+    return;
+  }
+  // A reader speaks the notifications of the window it is in: one sent while the keyboard is
+  // still on its way back from a closing dialog would be lost.
+  auto connection = std::make_shared<QMetaObject::Connection>();
+  *connection = QObject::connect(qApp, &QApplication::focusChanged, target,
+                                 [inTarget, text, target, connection](QWidget*, QWidget* now) {
+                                   if (!inTarget(now)) return;
+                                   QObject::disconnect(*connection);
+                                   showNotice(text, *target);
+                                 });
 }
 
 }  // namespace controls

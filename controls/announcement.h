@@ -12,8 +12,8 @@ namespace controls {
 // notification as soon as it shows. An empty text announces nothing.
 void announce(const QString& text);
 
-// The same from a given window: for news that comes as a dialog closes, while the keyboard is
-// still on its way back to the window the news belongs to.
+// The same as news of the given window, said once the keyboard is in it: news that comes as a
+// dialog closes waits until the keyboard is back in its window.
 void announce(const QString& text, QWidget& window);
 
 }  // namespace controls

@@ -29,7 +29,8 @@ Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, p
       if (afterClick) runHandler([this, &record] { afterClick(record.texts()); });
     }
     passFocusOn();
-    if (announcement) announce(announcement());
+    // The click may have shown a dialog (a question): its news is the window's.
+    if (announcement) announce(announcement(), *window());
   });
 }
 

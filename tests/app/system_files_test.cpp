@@ -130,6 +130,10 @@ class SystemFilesTest : public WindowTest {
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form();
     QTest::keySequence(target, key);
     QCoreApplication::processEvents();  // the timer, had no dialog opened
+    // The keyboard comes back to the window as a window manager gives it back; what the action
+    // tells a screen reader waits for that.
+    form().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form()));
     return seen;
   }
 
