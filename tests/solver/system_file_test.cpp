@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "numbers/error.h"
 #include "testing/error_of.h"
 
 namespace {
