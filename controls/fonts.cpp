@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
+#include <QWidget>
 
 namespace controls {
 
@@ -52,6 +54,18 @@ QFont uiFont(int pixelHeight, bool bold) {
   font.setHintingPreference(QFont::PreferVerticalHinting);
   font.setBold(bold);
   return font;
+}
+
+// Qt counts a default font set this way as the program's own from then on: where the desktop's
+// font changes while the program runs, a message box made afterwards keeps the font the desktop had
+// at start-up (the windows made before never followed such a change).
+ChildrenFontAsDefault::ChildrenFontAsDefault(const QWidget* parent)
+    : changed_(parent != nullptr), saved_(QGuiApplication::font()) {
+  if (changed_) QGuiApplication::setFont(parent->font());
+}
+
+ChildrenFontAsDefault::~ChildrenFontAsDefault() {
+  if (changed_) QGuiApplication::setFont(saved_);
 }
 
 }  // namespace controls

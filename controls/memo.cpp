@@ -89,7 +89,11 @@ class BlankFitter : public QSyntaxHighlighter {
   const Memo& memo_;
 };
 
-Memo::Memo(QWidget* parent) : QTextEdit(parent), fitter_(new BlankFitter(document(), *this)) {
+// As an edit is: its document is laid out once in the default font while Qt creates it.
+Memo::Memo(QWidget* parent) : Memo(parent, ChildrenFontAsDefault(parent)) {}
+
+Memo::Memo(QWidget* parent, const ChildrenFontAsDefault&)
+    : QTextEdit(parent), fitter_(new BlankFitter(document(), *this)) {
   setAcceptRichText(false);
   setLineWrapMode(QTextEdit::WidgetWidth);
   // Breaks at blanks where it can and anywhere inside a run without blanks (long exact numbers).

@@ -5,6 +5,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "controls/fonts.h"
+
 class QMimeData;
 
 namespace controls {
@@ -62,6 +64,7 @@ class Memo : public QTextEdit {
   void insertFromMimeData(const QMimeData* source) override;
 
  private:
+  Memo(QWidget* parent, const ChildrenFontAsDefault&);
   void append(const QString& text);
   void showLatest();
   QTextBlockFormat lineFormat() const;

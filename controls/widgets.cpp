@@ -158,7 +158,15 @@ void Label::showEvent(QShowEvent* event) {
   if (widthStale_) fitWidth();
 }
 
-Edit::Edit(const QString& text, QWidget* parent) : QLineEdit(text, parent) { setReadOnly(true); }
+// The edit is made while its parent's font is the default font; the temporary lives until the
+// edit is complete.
+Edit::Edit(const QString& text, QWidget* parent)
+    : Edit(text, parent, ChildrenFontAsDefault(parent)) {}
+
+Edit::Edit(const QString& text, QWidget* parent, const ChildrenFontAsDefault&)
+    : QLineEdit(text, parent) {
+  setReadOnly(true);
+}
 
 PopupMenu::PopupMenu(QWidget* parent) : QMenu(parent) {}
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "controls/fonts.h"
 #include "controls/handler.h"
 
 namespace controls {
@@ -81,6 +82,9 @@ class Edit : public QLineEdit {
   Q_OBJECT
  public:
   Edit(const QString& text, QWidget* parent);  // read-only
+
+ private:
+  Edit(const QString& text, QWidget* parent, const ChildrenFontAsDefault&);
 };
 
 class PopupMenu : public QMenu {

@@ -1,5 +1,6 @@
 // The window font: the designed family where the system has it, else a metric-alike sans serif,
-// at a character height in pixels; the designed captions fit their boxes in it.
+// at a character height in pixels; the designed captions fit their boxes in it. Edits made in a
+// window borrow its font as the default font while Qt creates them, and give it back.
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,18 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextDocument>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "controls/fonts.h"
+#include "controls/memo.h"
+#include "controls/widgets.h"
 
 namespace {
 
@@ -117,6 +125,53 @@ TEST(UiFont, GroupCaptionsFitTheirBoxes) {
                 QStringLiteral("Первоначальные данные, заполните расширенную матрицу")),
             505 - 16);
   EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("Текущий результат действий")), 505 - 16);
+}
+
+struct MadeInAWindowRow {
+  const char* control;
+  std::function<QWidget*(QWidget* parent)> make;
+  // The font the control lays its text out in.
+  std::function<QFont(QWidget* control)> textFont;
+};
+
+const MadeInAWindowRow kMadeInAWindowRows[] = {
+    {"read-only edit",
+     [](QWidget* parent) { return new controls::Edit(QStringLiteral("4"), parent); },
+     [](QWidget* control) { return control->font(); }},
+    {"log", [](QWidget* parent) { return new controls::Memo(parent); },
+     [](QWidget* control) {
+       return static_cast<controls::Memo*>(control)->document()->defaultFont();
+     }},
+};
+
+// As gtest prints it when two differ: every attribute, readably.
+std::string described(const QFont& font) { return font.toString().toStdString(); }
+
+// Qt lays out the text of both once in the default font while it creates them; they are made
+// while their window's font stands in for it. They show their window's font, and the default
+// font is back as it was for everything made afterwards: a popup menu takes it.
+TEST(ChildrenFontAsDefault, ControlsTakeTheWindowFontAndTheDefaultFontStays) {
+  const QFont before = QGuiApplication::font();
+  for (const MadeInAWindowRow& row : kMadeInAWindowRows) {
+    SCOPED_TRACE(row.control);
+    QWidget window;
+    window.setFont(controls::uiFont(19, true));
+    ASSERT_NE(described(window.font()), described(before)) << "the point is a font of its own";
+    QWidget* control = row.make(&window);
+    EXPECT_EQ(described(QGuiApplication::font()), described(before));
+    EXPECT_EQ(described(control->font()), described(window.font()));
+    EXPECT_EQ(described(row.textFont(control)), described(window.font()));
+    controls::PopupMenu menu(&window);
+    EXPECT_EQ(described(menu.font()), described(QApplication::font(&menu)));
+    EXPECT_EQ(QFontInfo(menu.font()).family().toStdString(),
+              QFontInfo(before).family().toStdString());
+    EXPECT_EQ(QFontInfo(menu.font()).pixelSize(), QFontInfo(before).pixelSize());
+
+    // Without a window there is no font to stand in, and the default one serves throughout.
+    const std::unique_ptr<QWidget> alone(row.make(nullptr));
+    EXPECT_EQ(described(QGuiApplication::font()), described(before));
+    EXPECT_EQ(described(row.textFont(alone.get())), described(before));
+  }
 }
 
 }  // namespace
