@@ -4,10 +4,16 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QEvent>
+#include <QFileInfo>
 #include <QHelpEvent>
+#include <QImageReader>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QShortcut>
+#include <QStyle>
 #include <QToolTip>
 #include <algorithm>
 #include <utility>
@@ -230,11 +236,49 @@ QAccessibleInterface* groupBoxAccessible(const QString& className, QObject* obje
   return new GroupBoxAccessible(box);
 }
 
+// Fusion draws a group's frame from a picture in Qt's resources, which it loads with QPixmap
+// without naming its format. Qt's image reader then loads every image plugin there is, to ask
+// each whether it reads the file, before its own PNG reader reads it: at start-up that is dearer
+// than the rest of the frame. Read beforehand by the PNG reader alone, the picture goes into Qt's
+// pixmap cache under the name QPixmap gives a file's picture there, and Fusion takes it from
+// there: the same file, read by the same reader, made a pixmap the same way.
+void cacheFusionGroupFrame(const QStyle* style) {
+  if (style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) return;
+  const QString file =
+      QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+  if (QPixmap cached; QPixmapCache::find(loadedPixmapKey(file), &cached)) return;
+  QImageReader reader(file, "png");
+  reader.setAutoDetectImageFormat(false);
+  const QImage picture = reader.read();
+  if (!picture.isNull()) QPixmapCache::insert(loadedPixmapKey(file), QPixmap::fromImage(picture));
+}
+
 }  // namespace
+
+QString loadedPixmapKey(const QString& fileName) {
+  // Each number as the bytes it is made of in memory, each byte as two hexadecimal digits, the
+  // low one first: as Qt writes them.
+  const auto hex = [](auto value) {
+    static const char digits[] = "0123456789abcdef";
+    QString text;
+    for (std::size_t i = 0; i < sizeof(value); ++i) {
+      const auto byte = static_cast<unsigned>((value >> (8 * i)) & 0xff);
+      text += QLatin1Char(digits[byte & 0xf]);
+      text += QLatin1Char(digits[byte >> 4]);
+    }
+    return text;
+  };
+  const QFileInfo info(fileName);
+  constexpr unsigned kPixmapType = 0;  // QPixmap's kind, not QBitmap's
+  return QStringLiteral("qt_pixmap") + info.absoluteFilePath() +
+         hex(static_cast<unsigned>(info.lastModified().toSecsSinceEpoch())) +
+         hex(static_cast<quint64>(info.size())) + hex(kPixmapType);
+}
 
 GroupBox::GroupBox(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {
   [[maybe_unused]] static const bool accessible =
       (QAccessible::installFactory(&groupBoxAccessible), true);
+  cacheFusionGroupFrame(style());
 }
 
 void GroupBox::setPopupMenu(PopupMenu* menu) { menu_ = menu; }

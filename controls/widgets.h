@@ -96,6 +96,10 @@ class PopupMenu : public QMenu {
   QAction* addItem(const QString& caption, Handler onClick, const QKeySequence& key = {});
 };
 
+// The name under which QPixmap::load keeps the picture of a file in Qt's pixmap cache. Qt does not
+// publish it; the tests hold it to Qt's own.
+QString loadedPixmapKey(const QString& fileName);
+
 // A right click anywhere inside the box, over disabled children too, opens its popup menu. For
 // the keyboard the window opens it (Form::setKeyboardMenu), and a screen reader finds it as the
 // box's action.

@@ -7,6 +7,9 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QImage>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QStyle>
 #include <QTest>
 #include <QToolTip>
 #include <stdexcept>
@@ -131,6 +134,28 @@ TEST(Edit, IsReadOnlyForTheUser) {
   EXPECT_EQ(edit.text(), "4");
   edit.setText(QStringLiteral("5"));  // code writes it
   EXPECT_EQ(edit.text(), "5");
+}
+
+// Fusion draws a group's frame from a picture in Qt's resources. A group box puts the picture into
+// Qt's pixmap cache beforehand, under the name Qt looks it up by, and as Qt would read it.
+TEST(GroupBox, CachesTheFramePictureAsQtReadsIt) {
+  if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+    GTEST_SKIP() << "the frame is Fusion's";
+  const QString file =
+      QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+  QPixmapCache::clear();
+  const QImage readByQt = QPixmap(file).toImage();
+  ASSERT_FALSE(readByQt.isNull());
+  QPixmap cached;
+  EXPECT_TRUE(QPixmapCache::find(controls::loadedPixmapKey(file), &cached))
+      << "Qt keeps the picture under another name";
+
+  QPixmapCache::clear();
+  QWidget window;
+  const controls::GroupBox box(QStringLiteral("Текущий результат действий"), &window);
+  ASSERT_TRUE(QPixmapCache::find(controls::loadedPixmapKey(file), &cached));
+  EXPECT_EQ(cached.toImage(), readByQt);
+  EXPECT_EQ(cached.devicePixelRatio(), 1.0);
 }
 
 TEST(PopupMenu, ItemRunsItsHandlerThroughTheFailureWrapper) {
