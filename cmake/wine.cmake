@@ -38,9 +38,6 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/wine-run.in ${CMAKE_BINAR
   @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
   WORLD_READ WORLD_EXECUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run)
-# Tests are listed when ctest runs, in the Wine prefix scripts/test-windows prepares, never
-# while building.
-set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 
 gauss_wine_path(GAUSS_QT_PREFIX "${QT6_INSTALL_PREFIX}")
 file(WRITE ${CMAKE_BINARY_DIR}/bin/qt.conf
