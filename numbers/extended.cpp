@@ -98,10 +98,10 @@ namespace {
 using detail::ExtendedRange;
 using detail::Register;
 
-using Operation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
+using MpfrOperation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
 
 // One correctly rounded operation, as the hardware does it with its precision set to 64 bits.
-Extended Compute(Operation operation, Extended a, Extended b) {
+Extended Compute(MpfrOperation operation, Extended a, Extended b) {
   const ExtendedRange range;
   const Register x(a);
   const Register y(b);

@@ -63,8 +63,6 @@ class AccessibilityTest : public WindowTest {
   }
 };
 
-}  // namespace
-
 // Qt's own widget interfaces come with QtWidgets: no plugin, no running screen reader, so the
 // offscreen platform answers as a desktop would.
 TEST_F(AccessibilityTest, EveryControlOfBothWindowsIsNamedAndHasItsRole) {
@@ -125,3 +123,5 @@ TEST_F(AccessibilityTest, TheVariableSpinTakesAValueFromAScreenReader) {
   EXPECT_EQ(form().UpDown1->position(), 6);
   EXPECT_EQ(form().Edit1->text(), "6");
 }
+
+}  // namespace

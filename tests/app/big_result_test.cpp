@@ -40,8 +40,6 @@ class BigResultTest : public WindowTest {
   }
 };
 
-}  // namespace
-
 TEST_F(BigResultTest, DesignedLook) {
   openWhile([](TBigResult& d) {
     EXPECT_EQ(d.windowTitle(), "Текущий результат действий");
@@ -183,3 +181,5 @@ TEST_F(BigResultTest, ARightClickOverTheDisabledWorkingGridOpensIt) {
   QTest::qWait(50);
   EXPECT_TRUE(opened);
 }
+
+}  // namespace

@@ -31,8 +31,6 @@ class InputGridTest : public WindowTest {
   }
 };
 
-}  // namespace
-
 // The spin arrows take no focus: without the commit the editor stayed open while its cell went
 // away with the shrinking grid, and came back with the old text.
 TEST_F(InputGridTest, TextLeftInTheEditorSurvivesTheVariableSpin) {
@@ -112,3 +110,5 @@ TEST_F(InputGridTest, ASystemPastedIntoTooSmallAGridAppearsWhenTheGridGrows) {
     EXPECT_TRUE(log().contains(value)) << value;
   EXPECT_FALSE(f.Button1->isEnabled());
 }
+
+}  // namespace

@@ -194,8 +194,6 @@ const testkit::Rows kThree = {{"1", "2", "-1", "3"}, {"2", "-1", "3", "1"}, {"3"
 
 QString Answer(const Asked& a) { return a.right; }
 
-}  // namespace
-
 TEST_F(SelfCheckTest, TheItemIsTheLastOfTheResultPopupCheckableAndOnCtrlT) {
   const QList<QAction*> items = form().PopupMenu1->actions();
   ASSERT_FALSE(items.isEmpty());
@@ -426,3 +424,5 @@ TEST_F(SelfCheckTest, TheDialogFitsItsTexts) {
   solve(testkit::SampleSystem(), false, [](const Asked&) { return QStringLiteral("0,05866"); });
   EXPECT_EQ(looked, 10);
 }
+
+}  // namespace

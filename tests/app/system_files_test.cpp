@@ -169,8 +169,6 @@ class SystemFilesTest : public WindowTest {
 const QByteArray kTwoEquations = "1.5;2;3\r\n-4;5,25;6\r\n";
 const QList<QStringList> kTwoEquationCells = {{"1,5", "2", "3"}, {"-4", "5,25", "6"}};
 
-}  // namespace
-
 TEST_F(SystemFilesTest, ItemsOfTheInputGroupsPopup) {
   const QList<QAction*> items = form().PopupMenu2->actions();
   ASSERT_GE(items.size(), 2);
@@ -516,3 +514,5 @@ INSTANTIATE_TEST_SUITE_P(
                        "файл системы.",
                        4}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

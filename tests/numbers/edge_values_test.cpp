@@ -27,9 +27,9 @@ namespace {
 using numbers::Extended;
 using numbers_test::ErrorOf;
 
-const std::string kOverflow = "Floating point overflow";
-const std::string kDivisionByZero = "Floating point division by zero";
-const std::string kInvalid = "Invalid floating point operation";
+using numbers_test::kFloatDivisionByZero;
+using numbers_test::kFloatInvalid;
+using numbers_test::kFloatOverflow;
 
 // "3fff:8000000000000000": the sign and exponent, then the significand, in hex.
 Extended Bits(const char* text) {
@@ -178,22 +178,22 @@ const std::vector<GoldenRow> kGoldenRows = {
      "403f:8000000000000000"},
     {"1 / 3", Op::kDiv, "3fff:8000000000000000", "4000:c000000000000000", "3ffd:aaaaaaaaaaaaaaab"},
     {"max + max: overflow", Op::kAdd, "7ffe:ffffffffffffffff", "7ffe:ffffffffffffffff",
-     kOverflow.c_str()},
+     kFloatOverflow.c_str()},
     {"max + ulp/2 of max: tie, to even beyond the range", Op::kAdd, "7ffe:ffffffffffffffff",
-     "7fbe:8000000000000000", kOverflow.c_str()},
+     "7fbe:8000000000000000", kFloatOverflow.c_str()},
     {"max + a little less than ulp/2: max", Op::kAdd, "7ffe:ffffffffffffffff",
      "7fbd:ffffffffffffffff", "7ffe:ffffffffffffffff"},
     {"2^16383 * 2: overflow", Op::kMul, "7ffe:8000000000000000", "4000:8000000000000000",
-     kOverflow.c_str()},
+     kFloatOverflow.c_str()},
     {"max / 1/2: overflow", Op::kDiv, "7ffe:ffffffffffffffff", "3ffe:8000000000000000",
-     kOverflow.c_str()},
+     kFloatOverflow.c_str()},
     {"max - -max: overflow", Op::kSub, "7ffe:ffffffffffffffff", "fffe:ffffffffffffffff",
-     kOverflow.c_str()},
+     kFloatOverflow.c_str()},
     {"least denormal / 0", Op::kDiv, "0000:0000000000000001", "0000:0000000000000000",
-     kDivisionByZero.c_str()},
+     kFloatDivisionByZero.c_str()},
     {"-1 / -0", Op::kDiv, "bfff:8000000000000000", "8000:0000000000000000",
-     kDivisionByZero.c_str()},
-    {"0 / -0", Op::kDiv, "0000:0000000000000000", "8000:0000000000000000", kInvalid.c_str()},
+     kFloatDivisionByZero.c_str()},
+    {"0 / -0", Op::kDiv, "0000:0000000000000000", "8000:0000000000000000", kFloatInvalid.c_str()},
     {"1 - 1: +0", Op::kSub, "3fff:8000000000000000", "3fff:8000000000000000",
      "0000:0000000000000000"},
     {"-0 + -0: -0", Op::kAdd, "8000:0000000000000000", "8000:0000000000000000",
@@ -228,10 +228,10 @@ const std::vector<StoreRow> kStoreRows = {
     {"the largest denormal", "3c00:fffffffffffff000", "000fffffffffffff"},
     {"-2^-1076: to -0", "bbcb:8000000000000000", "8000000000000000"},
     {"1 + 2^-53 + 2^-63: above the tie", "3fff:8000000000000401", "3ff0000000000001"},
-    {"double max + ulp/2: tie, beyond", "43fe:fffffffffffffc00", kOverflow.c_str()},
+    {"double max + ulp/2: tie, beyond", "43fe:fffffffffffffc00", kFloatOverflow.c_str()},
     {"double max + ulp/2 - 2^-63 ulp: double max", "43fe:fffffffffffffbff", "7fefffffffffffff"},
-    {"-2^1024", "c3ff:8000000000000000", kOverflow.c_str()},
-    {"extended max", "7ffe:ffffffffffffffff", kOverflow.c_str()},
+    {"-2^1024", "c3ff:8000000000000000", kFloatOverflow.c_str()},
+    {"extended max", "7ffe:ffffffffffffffff", kFloatOverflow.c_str()},
     {"least extended denormal: +0", "0000:0000000000000001", "0000000000000000"},
 };
 
@@ -260,9 +260,9 @@ TEST(EdgeValues, IntegersAtThe64BitBoundaries) {
 #if GAUSS_X87_REFERENCE
 
 std::string ErrorOfFlags(int flags) {
-  if (flags & FE_INVALID) return kInvalid;
-  if (flags & FE_DIVBYZERO) return kDivisionByZero;
-  if (flags & FE_OVERFLOW) return kOverflow;
+  if (flags & FE_INVALID) return kFloatInvalid;
+  if (flags & FE_DIVBYZERO) return kFloatDivisionByZero;
+  if (flags & FE_OVERFLOW) return kFloatOverflow;
   return {};
 }
 
@@ -350,10 +350,10 @@ TEST(EdgeValuesOnTheHardware, IntegersAtThe64BitBoundaries) {
         mpz_class((two64 << 100) + (mpz_class(1) << 100) + 1),
         mpz_class(((mpz_class(1) << 65) - 1) << 16319)}) {
     const long double expected = std::strtold(v.get_str(10).c_str(), nullptr);
-    const std::string actual = ErrorOf([&] { (void)numbers::ToExtended(v); }) == kOverflow
-                                   ? kOverflow
+    const std::string actual = ErrorOf([&] { (void)numbers::ToExtended(v); }) == kFloatOverflow
+                                   ? kFloatOverflow
                                    : BitsText(numbers::ToExtended(v));
-    EXPECT_EQ(actual, std::isinf(expected) ? kOverflow : BitsText(x87::FromHardware(expected)))
+    EXPECT_EQ(actual, std::isinf(expected) ? kFloatOverflow : BitsText(x87::FromHardware(expected)))
         << v.get_str(16);
   }
 }

@@ -21,9 +21,9 @@ constexpr Extended kMax = std::numeric_limits<Extended>::max();
 constexpr Extended kLeast = std::numeric_limits<Extended>::denorm_min();
 constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
 
-const std::string kOverflow = "Floating point overflow";
-const std::string kDivisionByZero = "Floating point division by zero";
-const std::string kInvalid = "Invalid floating point operation";
+using numbers_test::kFloatDivisionByZero;
+using numbers_test::kFloatInvalid;
+using numbers_test::kFloatOverflow;
 
 struct OperationRow {
   const char* name;
@@ -41,34 +41,34 @@ TEST(ExtendedArithmetic, ResultsAndErrors) {
   const auto div = numbers::Div;
   const std::vector<OperationRow> rows = {
       {"1 + 2", add, 1, 2, 3, ""},
-      {"max + max", add, kMax, kMax, 0, kOverflow},
-      {"-max + -max", add, -kMax, -kMax, 0, kOverflow},
+      {"max + max", add, kMax, kMax, 0, kFloatOverflow},
+      {"-max + -max", add, -kMax, -kMax, 0, kFloatOverflow},
       {"max + -max", add, kMax, -kMax, 0, ""},
       {"1 + 2^-64 (tie to even)", add, 1, 0x1p-64_x, 1, ""},
       {"1 + 3*2^-64 (tie to even)", add, 1, 0x3p-64_x, 1 + 0x1p-62_x, ""},
-      {"max - -max", sub, kMax, -kMax, 0, kOverflow},
-      {"-max - max", sub, -kMax, kMax, 0, kOverflow},
+      {"max - -max", sub, kMax, -kMax, 0, kFloatOverflow},
+      {"-max - max", sub, -kMax, kMax, 0, kFloatOverflow},
       {"5 - 7", sub, 5, 7, -2, ""},
-      {"max * 2", mul, kMax, 2, 0, kOverflow},
-      {"max * -1,0000001", mul, kMax, -1.0000001_x, 0, kOverflow},
+      {"max * 2", mul, kMax, 2, 0, kFloatOverflow},
+      {"max * -1,0000001", mul, kMax, -1.0000001_x, 0, kFloatOverflow},
       {"least * 0,5 (underflow to zero, silent)", mul, kLeast, 0.5_x, 0, ""},
       {"1e-4000 * 1e-4000 (silent)", mul, 1e-4000_x, 1e-4000_x, 0, ""},
       {"3 * 4", mul, 3, 4, 12, ""},
-      {"1 / 0", div, 1, 0, 0, kDivisionByZero},
-      {"-1 / 0", div, -1, 0, 0, kDivisionByZero},
-      {"1 / -0", div, 1, -0.0_x, 0, kDivisionByZero},
-      {"least / 0", div, kLeast, 0, 0, kDivisionByZero},
-      {"0 / 0", div, 0, 0, 0, kInvalid},
-      {"-0 / 0", div, -0.0_x, 0, 0, kInvalid},
-      {"max / 0,5", div, kMax, 0.5_x, 0, kOverflow},
-      {"1e4000 / 1e-4000", div, 1e4000_x, 1e-4000_x, 0, kOverflow},
+      {"1 / 0", div, 1, 0, 0, kFloatDivisionByZero},
+      {"-1 / 0", div, -1, 0, 0, kFloatDivisionByZero},
+      {"1 / -0", div, 1, -0.0_x, 0, kFloatDivisionByZero},
+      {"least / 0", div, kLeast, 0, 0, kFloatDivisionByZero},
+      {"0 / 0", div, 0, 0, 0, kFloatInvalid},
+      {"-0 / 0", div, -0.0_x, 0, 0, kFloatInvalid},
+      {"max / 0,5", div, kMax, 0.5_x, 0, kFloatOverflow},
+      {"1e4000 / 1e-4000", div, 1e4000_x, 1e-4000_x, 0, kFloatOverflow},
       {"1e-4000 / 1e4000 (underflow, silent)", div, 1e-4000_x, 1e4000_x, 0, ""},
       {"0 / 5", div, 0, 5, 0, ""},
       {"1 / 3", div, 1, 3, 1.0_x / 3, ""},
       // Never reached by the program (operands are always finite), but still checked.
-      {"inf - inf", sub, kInf, kInf, 0, kInvalid},
-      {"0 * inf", mul, 0, kInf, 0, kInvalid},
-      {"inf / inf", div, kInf, kInf, 0, kInvalid},
+      {"inf - inf", sub, kInf, kInf, 0, kFloatInvalid},
+      {"0 * inf", mul, 0, kInf, 0, kFloatInvalid},
+      {"inf / inf", div, kInf, kInf, 0, kFloatInvalid},
   };
   for (const OperationRow& row : rows) {
     SCOPED_TRACE(row.name);
@@ -82,7 +82,7 @@ TEST(ExtendedArithmetic, ResultsAndErrors) {
   }
 }
 
-struct StoreRow {
+struct StoreDoubleRow {
   const char* name;
   Extended value;
   double stored;
@@ -93,7 +93,7 @@ struct StoreRow {
 // tiny values become denormal or zero silently.
 TEST(ExtendedArithmetic, StoreDouble) {
   constexpr double kDoubleMax = std::numeric_limits<double>::max();
-  const std::vector<StoreRow> rows = {
+  const std::vector<StoreDoubleRow> rows = {
       {"0,5", 0.5_x, 0.5, false},
       {"1 + 2^-53 (tie, to even)", 1 + 0x1p-53_x, 1.0, false},
       {"1 + 3*2^-53 (tie, to even)", 1 + 0x3p-53_x, 1 + 0x1p-51, false},
@@ -108,11 +108,11 @@ TEST(ExtendedArithmetic, StoreDouble) {
       {"least double denormal", 0x1p-1074_x, 0x1p-1074, false},
       {"-0", -0.0_x, -0.0, false},
   };
-  for (const StoreRow& row : rows) {
+  for (const StoreDoubleRow& row : rows) {
     SCOPED_TRACE(row.name);
     double target = 12345;
     if (row.overflow) {
-      EXPECT_EQ(ErrorOf([&] { numbers::StoreDouble(target, row.value); }), kOverflow);
+      EXPECT_EQ(ErrorOf([&] { numbers::StoreDouble(target, row.value); }), kFloatOverflow);
       EXPECT_EQ(target, 12345);  // nothing stored
     } else {
       ASSERT_NO_THROW(numbers::StoreDouble(target, row.value));

@@ -170,7 +170,6 @@ TEST(ReduceFraction, BeyondSixtyFourBits) {
   });
 }
 
-using reference::Op;
 using reference::Operation64;
 using reference::Reduce64;
 
@@ -200,7 +199,7 @@ TEST(FractionOperations, AgreeWithSixtyFourBitArithmetic) {
                        qb = member(pick(0, 30) != 0);
     const std::string a = std::to_string(pa) + "/" + std::to_string(qa);
     const std::string b = std::to_string(pb) + "/" + std::to_string(qb);
-    const Op op = static_cast<Op>(round % 4);
+    const reference::Op op = static_cast<reference::Op>(round % 4);
     SCOPED_TRACE(a + " op" + std::to_string(round % 4) + " " + b);
     Integer num = 99, den = 98;
     const std::string error =
@@ -224,10 +223,10 @@ TEST(FractionOperations, AgreeWithSixtyFourBitArithmetic) {
     const mpq_class qb_value = Q(I(pb), I(qb));
     mpq_class exact;
     switch (op) {
-      case Op::kMul: exact = qa_value * qb_value; break;
-      case Op::kDiv: exact = qa_value / qb_value; break;
-      case Op::kAdd: exact = qa_value + qb_value; break;
-      case Op::kSub: exact = qa_value - qb_value; break;
+      case reference::Op::kMul: exact = qa_value * qb_value; break;
+      case reference::Op::kDiv: exact = qa_value / qb_value; break;
+      case reference::Op::kAdd: exact = qa_value + qb_value; break;
+      case reference::Op::kSub: exact = qa_value - qb_value; break;
     }
     ASSERT_EQ(Q(num, den), exact);
   }

@@ -24,8 +24,8 @@ struct Int64Row {
   std::int64_t value;
 };
 
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
 
 const std::vector<Int64Row> kAccepted = {
     {"0", 0},
@@ -49,11 +49,11 @@ const std::vector<Int64Row> kAccepted = {
     {"-$A", -10},
     {"+0x10", 16},
     {" -x10", -16},
-    {"9223372036854775807", kMax},
-    {"-9223372036854775808", kMin},
-    {"$7FFFFFFFFFFFFFFF", kMax},
-    {"-$8000000000000000", kMin},
-    {"-0x8000000000000000", kMin},
+    {"9223372036854775807", kInt64Max},
+    {"-9223372036854775808", kInt64Min},
+    {"$7FFFFFFFFFFFFFFF", kInt64Max},
+    {"-$8000000000000000", kInt64Min},
+    {"-0x8000000000000000", kInt64Min},
 };
 
 // Texts that are not integer text: the message names exactly the text read.
@@ -132,7 +132,7 @@ TEST(IntegerText, WritingAndReadingAgree) {
       {Integer(0), "0"},
       {Integer(5), "5"},
       {Integer(-5), "-5"},
-      {numbers_test::Int64(kMin), "-9223372036854775808"},
+      {numbers_test::Int64(kInt64Min), "-9223372036854775808"},
       {Big("-123456789012345678901234567890"), "-123456789012345678901234567890"},
   };
   for (const Row& row : rows) {
