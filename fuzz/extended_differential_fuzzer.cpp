@@ -30,15 +30,11 @@ namespace {
 
 using numbers::Extended;
 
-const std::string kOverflow = "Floating point overflow";
-const std::string kInvalid = "Invalid floating point operation";
-const std::string kDivisionByZero = "Floating point division by zero";
-
 // The message the program shows for the exceptions the hardware raised, or empty.
 std::string ErrorOfFlags(int flags) {
-  if (flags & FE_INVALID) return kInvalid;
-  if (flags & FE_DIVBYZERO) return kDivisionByZero;
-  if (flags & FE_OVERFLOW) return kOverflow;
+  if (flags & FE_INVALID) return testkit::kFloatInvalid;
+  if (flags & FE_DIVBYZERO) return testkit::kFloatDivisionByZero;
+  if (flags & FE_OVERFLOW) return testkit::kFloatOverflow;
   return {};
 }
 
@@ -257,7 +253,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Extended result;
         const std::string error = fuzz::ErrorOf([&] { result = numbers::ToExtended(value); });
         if (std::isinf(expected)) {
-          FUZZ_CHECK(error == kOverflow);
+          FUZZ_CHECK(error == testkit::kFloatOverflow);
         } else {
           FUZZ_CHECK(error.empty());
           target.portable = result;

@@ -8,6 +8,11 @@
 
 namespace testkit {
 
+// The extended arithmetic's three errors, word for word.
+inline const std::string kFloatOverflow = "Floating point overflow";
+inline const std::string kFloatDivisionByZero = "Floating point division by zero";
+inline const std::string kFloatInvalid = "Invalid floating point operation";
+
 // The message of the numbers::Error that f throws; empty when f returns. Any other exception
 // passes through: the program throws no other kind.
 template <class F>

@@ -19,10 +19,9 @@ namespace numbers_test {
 
 using testkit::ErrorOf;
 
-// The extended arithmetic's three errors.
-inline const std::string kFloatOverflow = "Floating point overflow";
-inline const std::string kFloatDivisionByZero = "Floating point division by zero";
-inline const std::string kFloatInvalid = "Invalid floating point operation";
+using testkit::kFloatDivisionByZero;
+using testkit::kFloatInvalid;
+using testkit::kFloatOverflow;
 
 inline std::string NotFloat(const std::string& text) {
   return "'" + text + "' is not a valid floating point value";
