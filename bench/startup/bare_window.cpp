@@ -4,10 +4,11 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "yardstick.h"
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QWidget window;
-  window.resize(728, 335);
-  window.show();
+  showAtMainWindowSize(window);
   return QApplication::exec();
 }

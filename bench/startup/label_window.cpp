@@ -5,10 +5,11 @@
 #include <QApplication>
 #include <QLabel>
 
+#include "yardstick.h"
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QLabel window(QStringLiteral("Решение системы уравнений методом Гаусса"));
-  window.resize(728, 335);
-  window.show();
+  showAtMainWindowSize(window);
   return QApplication::exec();
 }

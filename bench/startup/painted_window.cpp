@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "controls/fonts.h"
+#include "yardstick.h"
 
 namespace {
 
@@ -94,9 +95,7 @@ class PaintedWindow : public QWidget {
     option.lineWidth = 1;
     option.frameShape = QFrame::StyledPanel;
     option.state |= QStyle::State_Sunken;
-    painter.fillRect(
-        place.adjusted(1, 1, -1, -1),
-        option.palette.brush(enabled ? QPalette::Active : QPalette::Disabled, QPalette::Base));
+    painter.fillRect(place.adjusted(1, 1, -1, -1), option.palette.base());
     style()->drawControl(QStyle::CE_ShapedFrame, &option, &painter, this);
   }
 
@@ -189,7 +188,6 @@ class PaintedWindow : public QWidget {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   PaintedWindow window;
-  window.resize(728, 335);
-  window.show();
+  showAtMainWindowSize(window);
   return QApplication::exec();
 }

@@ -16,6 +16,7 @@
 #include <QTextEdit>
 
 #include "controls/fonts.h"
+#include "yardstick.h"
 
 namespace {
 
@@ -42,9 +43,8 @@ QSpinBox* spin(QWidget* parent, const QRect& place, int low, int high, int value
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QWidget window;
-  window.resize(728, 335);
   window.setFont(controls::uiFont(13));
-  window.show();
+  showAtMainWindowSize(window);
 
   auto* input = new QGroupBox(
       QStringLiteral("Первоначальные данные, заполните расширенную матрицу"), &window);

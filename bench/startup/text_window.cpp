@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "controls/fonts.h"
+#include "yardstick.h"
 
 namespace {
 
@@ -48,7 +49,6 @@ class TextWindow : public QWidget {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   TextWindow window;
-  window.resize(728, 335);
-  window.show();
+  showAtMainWindowSize(window);
   return QApplication::exec();
 }
