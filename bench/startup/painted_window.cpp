@@ -35,15 +35,7 @@ class PaintedWindow : public QWidget {
           QStringLiteral("Первоначальные данные, заполните расширенную матрицу"));
     group(painter, {8, 168, 505, 161}, QStringLiteral("Текущий результат действий"));
 
-    const QStringList numbers = {
-        QStringLiteral("35,8"),  QStringLiteral("2,1"),  QStringLiteral("-34,5"),
-        QStringLiteral("-11,8"), QStringLiteral("0,5"),  QStringLiteral("27,1"),
-        QStringLiteral("-7,5"),  QStringLiteral("11,7"), QStringLiteral("-23,5"),
-        QStringLiteral("12,8"),  QStringLiteral("11,7"), QStringLiteral("1,8"),
-        QStringLiteral("6,5"),   QStringLiteral("7,1"),  QStringLiteral("1,7"),
-        QStringLiteral("6,3"),   QStringLiteral("10"),   QStringLiteral("7,1"),
-        QStringLiteral("3,4"),   QStringLiteral("20,8")};
-    grid(painter, {16, 32, 233, 121}, 40, true, numbers);
+    grid(painter, {16, 32, 233, 121}, 40, true, firstGridNumbers());
     grid(painter, {80, 192, 425, 121}, 80, false, QStringList(20, QString()));
 
     text(painter, {264, 44, 120, 17}, QStringLiteral("Число переменных"));

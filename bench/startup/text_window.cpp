@@ -1,7 +1,8 @@
-// A yardstick for what the main window's text costs alone: its captions in its three fonts,
-// drawn by one widget of the window's size near where the controls show them, with the white of
-// the grids and the log. Between it and the label window lies the price of more glyphs and two
-// more fonts; what gauss-stepper costs beyond it is the price of its controls.
+// A yardstick for what the main window's text costs alone: its captions and the first grid's
+// numbers in its three fonts, drawn by one widget of the window's size near where the controls
+// show them, with the white of the grids and the log. Between it and the label window lies the
+// price of more glyphs and two more fonts. No program that shows the window as it looks can pay
+// less; what gauss-stepper costs beyond it is the price of its frames, bevels and controls.
 
 #include <QApplication>
 #include <QPainter>
@@ -36,6 +37,10 @@ class TextWindow : public QWidget {
     text(396, 146, QStringLiteral("Начать"));
     text(16, 174, QStringLiteral("Текущий результат действий"));
     text(560, 20, QStringLiteral("Описание решения"));
+    const QStringList numbers = firstGridNumbers();
+    for (int i = 0; i < numbers.size(); ++i)
+      painter.drawText(QRect(19 + i % 5 * 41, 33 + i / 5 * 19, 36, 18),
+                       Qt::AlignLeft | Qt::AlignVCenter, numbers.at(i));
 
     painter.setFont(controls::uiFont(24, true));
     text(16, 250, QStringLiteral("~"));
