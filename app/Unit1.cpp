@@ -4,6 +4,7 @@
 
 #include "app/Unit3.h"
 #include "app/handout_file.h"
+#include "app/sample_system.h"
 #include "app/self_check.h"
 #include "app/system_files.h"
 #include "app/variant_dialog.h"
@@ -14,14 +15,6 @@
 namespace {
 
 const QColor kGreen(0, 128, 0);
-
-// The sample system the window opens with, row by row, columns 0..4.
-const char* const kSample[4][5] = {
-    {"35,8", "2,1", "-34,5", "-11,8", "0,5"},
-    {"27,1", "-7,5", "11,7", "-23,5", "12,8"},
-    {"11,7", "1,8", "6,5", "7,1", "1,7"},
-    {"6,3", "10", "7,1", "3,4", "20,8"},
-};
 
 void setRoleColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
   QPalette palette = widget->palette();
@@ -235,7 +228,7 @@ void TForm1::UpDown1Click(QObject*, controls::UpDown::Arrow) {
 
 void TForm1::FormCreate(QObject*) {
   for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 5; ++c) StringGrid1->setCell(c, r, QString::fromUtf8(kSample[r][c]));
+    for (int c = 0; c < 5; ++c) StringGrid1->setCell(c, r, QString::fromUtf8(kSampleSystem[r][c]));
   // Setting the position in code runs no click handler: the grid keeps its designed size.
   UpDown1->setPosition(4);
   solver_.SetDigits(static_cast<std::uint8_t>(UpDown2->position()));

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "app/window_color.h"
 #include "controls/fonts.h"
 
 namespace {
@@ -34,7 +35,7 @@ QString keepingCellNamesWhole(QString text) {
 QuestionDialog::QuestionDialog(QWidget* parent) : controls::Dialog(parent) {
   setCaption(QStringLiteral("Проверь себя"));
   setClientSize(400, 240);
-  setColor(QColor(192, 220, 192));
+  setColor(kWindowGreen);
   setFormFont(controls::uiFont(13));
 
   QuestionText = readOnlyText(QStringLiteral("Вопрос"), this);

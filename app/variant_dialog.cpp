@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/Unit1.h"
+#include "app/window_color.h"
 #include "controls/announcement.h"
 #include "controls/fonts.h"
 
@@ -46,7 +47,7 @@ class LockFollower : public QObject {
 
 TVariantDialog::TVariantDialog(QWidget* parent) : controls::Dialog(parent) {
   setCaption(QStringLiteral("Новая система"));
-  setColor(QColor(192, 220, 192));
+  setColor(kWindowGreen);
   setFormFont(controls::uiFont(13));
 
   QVBoxLayout* layout = column(this);

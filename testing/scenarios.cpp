@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string_view>
 
+#include "app/sample_system.h"
 #include "solver/splitmix64.h"
 
 namespace testkit {
@@ -108,12 +110,11 @@ std::vector<Scenario> makeScenarios() {
 }  // namespace
 
 const Rows& SampleSystem() {
-  static const Rows rows = {
-      {"35,8", "2,1", "-34,5", "-11,8", "0,5"},
-      {"27,1", "-7,5", "11,7", "-23,5", "12,8"},
-      {"11,7", "1,8", "6,5", "7,1", "1,7"},
-      {"6,3", "10", "7,1", "3,4", "20,8"},
-  };
+  static const Rows rows = [] {
+    Rows sample;
+    for (const auto& row : kSampleSystem) sample.emplace_back(std::begin(row), std::end(row));
+    return sample;
+  }();
   return rows;
 }
 

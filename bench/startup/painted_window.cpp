@@ -11,7 +11,9 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include "app/window_color.h"
 #include "controls/fonts.h"
+#include "first_grid.h"
 #include "yardstick.h"
 
 namespace {
@@ -22,7 +24,7 @@ class PaintedWindow : public QWidget {
  public:
   PaintedWindow() {
     QPalette green = palette();
-    green.setColor(QPalette::Window, QColor(192, 220, 192));
+    green.setColor(QPalette::Window, kWindowGreen);
     setPalette(green);
     setAutoFillBackground(true);
     setFont(controls::uiFont(13));

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "controls/fonts.h"
+#include "first_grid.h"
 #include "yardstick.h"
 
 namespace {
