@@ -11,6 +11,8 @@
 #include "app/window_color.h"
 #include "controls/fonts.h"
 #include "controls/handler.h"
+#include "solver/limits.h"
+#include "solver/notation.h"
 
 namespace {
 
@@ -37,7 +39,7 @@ TForm1::TForm1(QWidget* parent, Showing showing) : controls::Form(parent) {
   // dearest part of start-up; the window need not wait for it to be mapped.
   if (showing == Showing::BeforeControls) showCentered();
   createControls();
-  selfCheck = new SelfCheck(*PopupMenu1, *Memo1, *this);
+  selfCheck = new SelfCheck(*PopupMenu1, session_, *this);
   controls::runHandler([this] { FormCreate(this); });
   showNewControls();
 }
@@ -68,7 +70,7 @@ void TForm1::createControls() {
 
   UpDown1 = new controls::UpDown(GroupBox1);
   UpDown1->setGeometry(408, 32, 17, 25);
-  UpDown1->setRange(2, 10);
+  UpDown1->setRange(solver::kMinVariables, solver::kMaxVariables);
   UpDown1->setPosition(4);
   UpDown1->onClick = [this](controls::UpDown::Arrow arrow) { UpDown1Click(UpDown1, arrow); };
   // The edit and the spin read as one field on screen, under the label before them; a screen
@@ -90,7 +92,7 @@ void TForm1::createControls() {
 
   UpDown2 = new controls::UpDown(GroupBox1);
   UpDown2->setGeometry(472, 80, 17, 25);
-  UpDown2->setRange(1, 8);
+  UpDown2->setRange(solver::kMinDigits, solver::kMaxDigits);
   UpDown2->setPosition(5);
   UpDown2->onClick = [this](controls::UpDown::Arrow arrow) { UpDown2Click(UpDown2, arrow); };
   Edit2->setAccessibleName(Label2->caption());
@@ -110,7 +112,7 @@ void TForm1::createControls() {
   GroupBox1->setPopupMenu(PopupMenu2);
   PopupMenu2->setAccessibleName(GroupBox1->title());
   addSystemFileItems(*this);
-  addNewSystemItem(*this);  // the last item of the popup
+  NewSystemItem = addNewSystemItem(*this);  // the last item of the popup
 
   GroupBox2 = new controls::GroupBox(QStringLiteral("Текущий результат действий"), this);
   GroupBox2->setGeometry(8, 168, 505, 161);
@@ -165,7 +167,6 @@ void TForm1::createControls() {
   Button4 = new controls::Button(QStringLiteral("Button4"), this);
   Button4->setGeometry(24, 296, 75, 25);
   Button4->setVisible(false);
-  Button4->onClick = [this] { Button4Click(Button4); };
 
   Button1 = new controls::Button(QStringLiteral("   Д а л е е   >>>"), this);
   Button1->setGeometry(520, 296, 201, 33);
@@ -186,10 +187,15 @@ void TForm1::createControls() {
 
   // What a click wrote into the log is read out to a screen reader's user once the click is
   // over, wherever the keyboard went: the log itself is not where the keyboard waits.
-  Button2->announcement = [this] { return Memo1->takeNews(); };
+  const auto clickNews = [this] {
+    QStringList lines;
+    for (const std::string& line : session_.news()) lines << QString::fromStdString(line);
+    return lines.join(QLatin1Char('\n'));
+  };
+  Button2->announcement = clickNews;
   // After the last step the keyboard has moved on to the log: the reader is told so.
-  Button1->announcement = [this] {
-    const QString news = Memo1->takeNews();
+  Button1->announcement = [this, clickNews] {
+    const QString news = clickNews();
     if (Button1->isEnabled() || news.isEmpty()) return news;
     return news + QStringLiteral("\nРешение закончено, клавиатура в описании решения.");
   };
@@ -207,16 +213,21 @@ void TForm1::createControls() {
 }
 
 void TForm1::Button3Click(QObject*) {
+  session_.cancel();
   Button2->setEnabled(true);
   UpDown1->setEnabled(true);
-  Button1->setEnabled(false);
-  forgetClicks();
-  Memo1->clearLines();
-  hideCoefficients();
   StringGrid1->setEnabled(true);
-  solver_.Reset();
   CheckBox1->setEnabled(true);
   CheckBox1Click(CheckBox1);
+  showLessonState();
+}
+
+void TForm1::showLessonState() {
+  const bool locked = session_.inputLocked();
+  OpenSystemItem->setEnabled(!locked);
+  NewSystemItem->setEnabled(!locked);
+  SaveSolution->setEnabled(locked);
+  StepBack->setEnabled(session_.canStepBack());
 }
 
 void TForm1::UpDown1Click(QObject*, controls::UpDown::Arrow) {
@@ -231,7 +242,7 @@ void TForm1::FormCreate(QObject*) {
     for (int c = 0; c < 5; ++c) StringGrid1->setCell(c, r, QString::fromUtf8(kSampleSystem[r][c]));
   // Setting the position in code runs no click handler: the grid keeps its designed size.
   UpDown1->setPosition(4);
-  solver_.SetDigits(static_cast<std::uint8_t>(UpDown2->position()));
+  session_.setDigits(UpDown2->position());
   Button3Click(this);
 }
 
@@ -241,7 +252,7 @@ void TForm1::Button2Click(QObject* Sender) {
   // does not.)
   StringGrid1->commitEdit();
   // A cell that does not convert ends Start inside the copy, with the controls still unlocked.
-  solver_.Start([this](int col, int row) { return StringGrid1->cell(col, row).toStdString(); });
+  session_.start([this](int col, int row) { return StringGrid1->cell(col, row).toStdString(); });
   UpDown1->setEnabled(false);
   Button2->setEnabled(false);
   // Only the last rectangle is ever drawn: the input grid is left with no selected cell, also
@@ -253,26 +264,21 @@ void TForm1::Button2Click(QObject* Sender) {
   Label2->setEnabled(false);
   Edit2->setEnabled(false);
   UpDown2->setEnabled(false);
-  Button1->setEnabled(true);
-  selfCheck->solutionStarts();
+  showLessonState();
   Button1Click(Sender);
 }
 
-std::uint8_t TForm1::GetMax(std::uint8_t Col, std::uint8_t FirstRow) {
-  return solver_.GetMax(Col, FirstRow);
-}
-
+// The click's question first, where the solution asks one, then the step.
 void TForm1::Button1Click(QObject*) {
-  SelfCheck::Click click(*selfCheck, *this, solver_.state());  // the click's question first
-  solver_.Next();
-  click.done(solver_.state());
+  if (const std::optional<lesson::Question> question = session_.question())
+    selfCheck->ask(*question);
+  session_.next();
 }
 
 void TForm1::StringGrid1KeyPress(QObject*, QChar& Key) {
-  if (Key == QLatin1Char('.')) Key = QLatin1Char(',');
+  const std::string typed = solver::CellTextOfTyped(QString(Key).toStdString());
+  if (typed.size() == 1) Key = QLatin1Char(typed[0]);
 }
-
-void TForm1::Button4Click(QObject*) { solver_.DividePivotRow(); }
 
 void TForm1::CheckBox1Click(QObject*) {
   const bool approximate = CheckBox1->isChecked();
@@ -284,7 +290,7 @@ void TForm1::CheckBox1Click(QObject*) {
 void TForm1::UpDown2Click(QObject*, controls::UpDown::Arrow) {
   const int d = UpDown2->position();
   Edit2->setText(QString::number(d));
-  solver_.SetDigits(static_cast<std::uint8_t>(d));
+  session_.setDigits(d);
 }
 
 void TForm1::N1Click(QObject*) {

@@ -10,17 +10,18 @@
 #include "controls/string_grid.h"
 #include "controls/updown.h"
 #include "controls/widgets.h"
+#include "lesson/history.h"
+#include "lesson/session.h"
 #include "solver/board.h"
-#include "solver/history.h"
-#include "solver/solver.h"
 
 class TBigResult;
 class SelfCheck;
 
 // The main window: the input grid, the working grid the solver rewrites step by step, the
-// coefficient labels and the solution log. Start, Next and the division of the pivot row hand
-// their steps to the solver, which sees the window only as its board (implemented in
-// Unit1Board.cpp over the working grid, the spin, the mode box, the log, the labels and Next).
+// coefficient labels and the solution log. It draws and passes the user's commands on to the
+// lesson's session, which owns the rules of a solution and sees the window only as its board
+// (implemented in Unit1Board.cpp over the working grid, the spin, the mode box, the log, the
+// labels and Next).
 class TForm1 : public controls::Form, private solver::Board {
   Q_OBJECT
  public:
@@ -51,7 +52,7 @@ class TForm1 : public controls::Form, private solver::Board {
   controls::StringGrid* StringGrid2;  // working grid
   controls::Label* Label6;
   controls::Memo* Memo1;      // solution log
-  controls::Button* Button4;  // never shown: divides the pivot row
+  controls::Button* Button4;  // never shown
   controls::Button* Button1;  // Next
   controls::PopupMenu* PopupMenu1;
   QAction* N1;
@@ -68,24 +69,28 @@ class TForm1 : public controls::Form, private solver::Board {
   void UpDown1Click(QObject* Sender, controls::UpDown::Arrow Button);
   void FormCreate(QObject* Sender);
   void Button2Click(QObject* Sender);
-  std::uint8_t GetMax(std::uint8_t Col, std::uint8_t FirstRow);
   void Button1Click(QObject* Sender);
   void StringGrid1KeyPress(QObject* Sender, QChar& Key);
-  void Button4Click(QObject* Sender);
   void CheckBox1Click(QObject* Sender);
   void UpDown2Click(QObject* Sender, controls::UpDown::Arrow Button);
   void N1Click(QObject* Sender);
   void StepBackClick(QObject* Sender);
 
   // Read-only views of the solver state, for tests and the enlarged window.
-  const solver::SolverState& solverState() const { return solver_.state(); }
+  const solver::SolverState& solverState() const { return session_.state(); }
   // The clicks of the current solution, Start's first.
-  const solver::History& history() const { return history_; }
+  const lesson::History& history() const { return session_.history(); }
+  // The rules of the solution on the window.
+  lesson::Session& session() { return session_; }
+  const lesson::Session& session() const { return session_; }
+  // Greys and enables the popup items by the session's state: those that change the input while
+  // it is unlocked, those that keep a solution while one is on the window, and the step back
+  // while there is a click to undo.
+  void showLessonState();
 
  private:
   void createControls();
   void createStepBack();  // Unit1StepBack.cpp
-  void forgetClicks();
 
   // The solver's board over the widgets.
   std::string cell(int col, int row) const override;  // working grid
@@ -113,13 +118,11 @@ class TForm1 : public controls::Form, private solver::Board {
   void truncateLog(std::size_t length) override;
   controls::Label* coefficientLabel(int row) const;  // Label7, Label8, Label9 beside rows 1..3
 
-  // A chained click re-enters Next through its handler, and the division step runs Button4's.
-  solver::Solver solver_{*this,
-                         {[this] { Button1Click(this); }, [this] { Button4Click(Button4); }}};
-  solver::History history_;
+  lesson::Session session_{*this};
 
  public:
   // The input group's items for systems in files (app/system_files.cpp).
   QAction* OpenSystemItem = nullptr;
   QAction* SaveSystemItem = nullptr;
+  QAction* NewSystemItem = nullptr;  // app/variant_dialog.cpp
 };

@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "lesson/variant.h"
 #include "numbers/error.h"
-#include "solver/variant.h"
+#include "solver/limits.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -19,7 +20,7 @@ namespace {
 struct Request {
   int from = 0;
   int to = 0;
-  solver::VariantChoice choice;
+  lesson::VariantChoice choice;
 };
 
 // A whole number of 1 to 6 decimal digits, or -1. Our own reading: no locale, no sign, no blanks.
@@ -39,7 +40,7 @@ void readRange(std::string_view text, Request& request) {
   request.to = dash == std::string_view::npos ? request.from : readNumber(text.substr(dash + 1));
   // "Неверный диапазон вариантов «...»": one number or two with a dash, within the numbers a
   // teacher can hand out, the first not above the second.
-  if (request.from < solver::kFirstVariant || request.to > solver::kLastVariant ||
+  if (request.from < lesson::kFirstVariant || request.to > lesson::kLastVariant ||
       request.from > request.to)
     throw numbers::Error("Неверный диапазон вариантов «" + std::string(text) +
                          "»: нужен номер или два номера через дефис, от 1 до 99999, первый не "
@@ -49,7 +50,7 @@ void readRange(std::string_view text, Request& request) {
 void readVariableCount(std::string_view text, Request& request) {
   request.choice.n = readNumber(text);
   // "Неверное число переменных «...»": the sizes the window solves.
-  if (request.choice.n < 2 || request.choice.n > 10)
+  if (request.choice.n < solver::kMinVariables || request.choice.n > solver::kMaxVariables)
     throw numbers::Error("Неверное число переменных «" + std::string(text) +
                          "»: нужно целое число от 2 до 10");
 }
@@ -134,9 +135,9 @@ void connectOutput() {}
 int printAnswers(int argc, char** argv) {
   const Request request = readCommandLine(argc, argv);
   for (int number = request.from; number <= request.to; ++number) {
-    solver::VariantChoice choice = request.choice;
+    lesson::VariantChoice choice = request.choice;
     choice.number = number;
-    const std::string line = solver::AnswerLine(number, solver::MakeVariant(choice)) + "\n";
+    const std::string line = lesson::AnswerLine(number, lesson::MakeVariant(choice)) + "\n";
     std::fwrite(line.data(), 1, line.size(), stdout);
   }
   // "Не удалось вывести ответы": the output went nowhere (a full disk, a closed pipe).

@@ -6,18 +6,19 @@
 #include <QString>
 #include <string>
 
-#include "solver/handout.h"
+#include "lesson/handout.h"
 
 class QAction;
 class TForm1;
 
-// The item in the result group's popup, with its key (Ctrl+Shift+S). It is usable while a
-// solution is on screen, running or finished, and greyed while the window is ready for a new one.
+// The item in the result group's popup, with its key (Ctrl+Shift+S). The window greys it while
+// it is ready for a new solution: it keeps a solution on screen, running or finished.
 QAction* addSaveSolutionItem(TForm1& form);
 
 // The solution on the window, click by click, with the system as typed and the mode.
-solver::HandoutInput handoutInput(const TForm1& form);
+lesson::HandoutInput handoutInput(const TForm1& form);
 
-// Writes the text whole or not at all: through a temporary file renamed over path, so a failure
-// leaves an earlier file as it was. Fails with a message for the user.
+// Writes the text whole or not at all (writeWhole), failing with the message
+// "Не удалось сохранить решение в файл «…»: проверьте, что папка существует и в неё можно
+// записывать".
 void writeHandout(const QString& path, const std::string& text);

@@ -1,18 +1,18 @@
 #include "app/system_files.h"
 
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <string>
 
 #include "app/Unit1.h"
 #include "app/command_line.h"
 #include "app/file_dialog.h"
+#include "app/file_writer.h"
 #include "controls/announcement.h"
+#include "lesson/russian.h"
+#include "lesson/system_file.h"
 #include "numbers/error.h"
-#include "solver/system_file.h"
 
 namespace {
 
@@ -33,36 +33,18 @@ std::string readBounded(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     fail(QStringLiteral("Файл «%1» не удаётся прочитать: нет доступа").arg(shown(path)));
-  if (file.size() > static_cast<qint64>(solver::kSystemFileMaxBytes))
-    solver::ThrowSystemFileTooLarge();
+  if (file.size() > static_cast<qint64>(lesson::kSystemFileMaxBytes))
+    lesson::ThrowSystemFileTooLarge();
   // One byte over the bound, should the file have grown since: the format then refuses it.
-  const QByteArray bytes = file.read(static_cast<qint64>(solver::kSystemFileMaxBytes) + 1);
+  const QByteArray bytes = file.read(static_cast<qint64>(lesson::kSystemFileMaxBytes) + 1);
   if (file.error() != QFileDevice::NoError)
     fail(QStringLiteral("Файл «%1» не удаётся прочитать").arg(shown(path)));
   return bytes.toStdString();
 }
 
 QString equations(std::size_t n) {
-  return QString::fromStdString(solver::CountOf(n, "уравнение", "уравнения", "уравнений"));
+  return QString::fromStdString(lesson::CountOf(n, "уравнение", "уравнения", "уравнений"));
 }
-
-// The items follow the input's lock: greyed from Start to Cancel, when the input grid is.
-class InputLockWatch : public QObject {
- public:
-  InputLockWatch(TForm1& form, QAction* open) : QObject(&form), open_(open) {
-    form.StringGrid1->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::EnabledChange)
-      open_->setEnabled(static_cast<QWidget*>(watched)->isEnabled());
-    return false;
-  }
-
- private:
-  QAction* open_;
-};
 
 }  // namespace
 
@@ -84,7 +66,6 @@ void addSystemFileItems(TForm1& form) {
         if (!path.isEmpty()) saveSystemFile(form, path);
       },
       QKeySequence(Qt::CTRL | Qt::Key_S));
-  new InputLockWatch(form, form.OpenSystemItem);
   form.setFileDropHandler([&form](const QString& path) { openSystemFile(form, path); });
 }
 
@@ -92,9 +73,9 @@ void openSystemFile(TForm1& form, const QString& path) {
   // The folder was the user's choice even when the file turns out bad: the next dialog opens there.
   app::rememberFolderOf(path);
   // A drop comes whatever the lock; the greyed item and its key never get here.
-  if (!form.StringGrid1->isEnabled())
+  if (form.session().inputLocked())
     fail(QStringLiteral("Систему нельзя открыть во время решения: сначала нажмите «Отмена»"));
-  const solver::SystemRows rows = solver::ReadSystemFile(readBounded(path));
+  const lesson::SystemRows rows = lesson::ReadSystemFile(readBounded(path));
 
   const int n = static_cast<int>(rows.size());
   // A text left in an open cell editor would otherwise land on the loaded cell when it closes.
@@ -114,17 +95,15 @@ void saveSystemFile(TForm1& form, const QString& path) {
   // A text still in an open cell editor was typed: it is part of the system.
   form.StringGrid1->commitEdit();
   const int n = form.UpDown1->position();
-  solver::SystemRows rows(static_cast<std::size_t>(n));
+  lesson::SystemRows rows(static_cast<std::size_t>(n));
   for (int r = 0; r < n; ++r)
     for (int c = 0; c <= n; ++c) rows[r].push_back(form.StringGrid1->cell(c, r).toStdString());
-  const std::string text = solver::WriteSystemFile(rows);
+  const std::string text = lesson::WriteSystemFile(rows);
 
-  QSaveFile file(path);
-  const auto size = static_cast<qint64>(text.size());
-  if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), size) != size || !file.commit())
-    fail(QStringLiteral("Файл «%1» не удаётся записать: нет такой папки, нет права записи или "
-                        "диск полон")
-             .arg(shown(path)));
+  writeWhole(path, text,
+             QStringLiteral("Файл «%1» не удаётся записать: нет такой папки, нет права записи "
+                            "или диск полон")
+                 .arg(shown(path)));
   controls::announce(QStringLiteral("Система из %1 уравнений сохранена в файл «%2»")
                          .arg(n)
                          .arg(QFileInfo(path).fileName()),

@@ -1,6 +1,6 @@
 #pragma once
 
-// Systems kept in files (the format: solver/system_file.h). The input group's popup gets
+// Systems kept in files (the format: lesson/system_file.h). The input group's popup gets
 // «Открыть систему…» (Ctrl+O), greyed while a solution locks the input, and «Сохранить
 // систему…» (Ctrl+S); a file dropped onto the main window opens as well, and so does a file
 // named on the command line.

@@ -1,7 +1,6 @@
 #include "app/variant_dialog.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <memory>
@@ -22,30 +21,9 @@ QVBoxLayout* column(QWidget* parent) {
   return layout;
 }
 
-// Keeps the item's enabled state with the input grid's: the grid is the input, and Start and
-// Cancel lock and unlock it.
-class LockFollower : public QObject {
- public:
-  LockFollower(QWidget* input, QAction* item) : QObject(item), input_(input), item_(item) {
-    input->installEventFilter(this);
-    item->setEnabled(input->isEnabled());
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == input_ && event->type() == QEvent::EnabledChange)
-      item_->setEnabled(input_->isEnabled());
-    return false;
-  }
-
- private:
-  QWidget* input_;
-  QAction* item_;
-};
-
 }  // namespace
 
-TVariantDialog::TVariantDialog(QWidget* parent) : controls::Dialog(parent) {
+VariantDialog::VariantDialog(QWidget* parent) : controls::Dialog(parent) {
   setCaption(QStringLiteral("Новая система"));
   setColor(kWindowGreen);
   setFormFont(controls::uiFont(13));
@@ -58,7 +36,7 @@ TVariantDialog::TVariantDialog(QWidget* parent) : controls::Dialog(parent) {
   auto* numberRow = new QHBoxLayout;
   NumberLabel = new QLabel(QStringLiteral("Номер варианта (от 1 до 99999):"), this);
   NumberEdit = new QSpinBox(this);
-  NumberEdit->setRange(solver::kFirstVariant, solver::kLastVariant);
+  NumberEdit->setRange(lesson::kFirstVariant, lesson::kLastVariant);
   NumberEdit->setValue(1);
   NumberEdit->setAccessibleName(QStringLiteral("Номер варианта"));
   NumberEdit->setAccessibleDescription(QStringLiteral("от 1 до 99999"));
@@ -112,7 +90,7 @@ TVariantDialog::TVariantDialog(QWidget* parent) : controls::Dialog(parent) {
   setTabOrder(OKBtn, CancelBtn);
 }
 
-std::optional<solver::VariantChoice> TVariantDialog::ask(int n) {
+std::optional<lesson::VariantChoice> VariantDialog::ask(int n) {
   SizeLabel->setText(QStringLiteral("Число переменных: %1 (задаётся в главном окне).").arg(n));
   // The number is what the user came to type: the keyboard starts there, over the old one.
   onActivate = [this] {
@@ -120,7 +98,7 @@ std::optional<solver::VariantChoice> TVariantDialog::ask(int n) {
     NumberEdit->selectAll();
   };
   if (showModal() != QDialog::Accepted) return std::nullopt;
-  return solver::VariantChoice{NumberEdit->value(), n, FractionsButton->isChecked(),
+  return lesson::VariantChoice{NumberEdit->value(), n, FractionsButton->isChecked(),
                                ExchangeButton->isChecked()};
 }
 
@@ -130,11 +108,11 @@ QAction* addNewSystemItem(TForm1& form) {
       [&form] {
         // Made when first asked for, so that the window appears without waiting for it; kept,
         // with the last number and choices, for the next time.
-        auto* dialog = form.findChild<TVariantDialog*>();
-        if (!dialog) dialog = new TVariantDialog(&form);
-        const std::optional<solver::VariantChoice> choice = dialog->ask(form.UpDown1->position());
+        auto* dialog = form.findChild<VariantDialog*>();
+        if (!dialog) dialog = new VariantDialog(&form);
+        const std::optional<lesson::VariantChoice> choice = dialog->ask(form.UpDown1->position());
         if (!choice) return;
-        const solver::Variant variant = solver::MakeVariant(*choice);
+        const lesson::Variant variant = lesson::MakeVariant(*choice);
         // An editor still open would put its old text back over the new cell when it closes.
         form.StringGrid1->commitEdit();
         for (int r = 0; r < choice->n; ++r)
@@ -149,6 +127,5 @@ QAction* addNewSystemItem(TForm1& form) {
                            form);
       },
       QKeySequence(Qt::CTRL | Qt::Key_N));
-  new LockFollower(form.StringGrid1, item);
   return item;
 }

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "solver/system_file.h"
+#include "lesson/system_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes = fuzz::AsText(data, size);
-  solver::SystemRows rows;
-  const std::string error = fuzz::ErrorOf([&] { rows = solver::ReadSystemFile(bytes); });
+  lesson::SystemRows rows;
+  const std::string error = fuzz::ErrorOf([&] { rows = lesson::ReadSystemFile(bytes); });
   if (!error.empty()) return 0;
   FUZZ_CHECK(rows.size() >= 2 && rows.size() <= 10);
   for (const std::vector<std::string>& row : rows) {
@@ -23,12 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Written, the rows take no more room than the file did, but for a last line end it lacked and
   // a byte order mark before a first cell that begins with U+FEFF where the file had a blank line
   // (3 bytes at most in all): only a file near the largest size could come back too large.
-  if (size + 3 > solver::kSystemFileMaxBytes) return 0;
+  if (size + 3 > lesson::kSystemFileMaxBytes) return 0;
   std::string text;
-  FUZZ_CHECK(fuzz::ErrorOf([&] { text = solver::WriteSystemFile(rows); }).empty());
+  FUZZ_CHECK(fuzz::ErrorOf([&] { text = lesson::WriteSystemFile(rows); }).empty());
   FUZZ_CHECK(text.size() <= size + 3);
-  solver::SystemRows back;
-  FUZZ_CHECK(fuzz::ErrorOf([&] { back = solver::ReadSystemFile(text); }).empty());
+  lesson::SystemRows back;
+  FUZZ_CHECK(fuzz::ErrorOf([&] { back = lesson::ReadSystemFile(text); }).empty());
   FUZZ_CHECK(back == rows);
   return 0;
 }

@@ -36,8 +36,9 @@ class Board {
   // Shows the cells of rect highlighted.
   virtual void setSelection(const GridRect& rect) = 0;
 
-  // The number of variables (2..10) and the mode (true: approximate decimals, false: exact
-  // fractions). The window locks both from Start to Cancel, but a step asks every time.
+  // The number of variables (kMinVariables..kMaxVariables) and the mode (true: approximate
+  // decimals, false: exact fractions). The window locks both from Start to Cancel, but a step asks
+  // every time.
   virtual int varCount() const = 0;
   virtual bool approximate() const = 0;
 

@@ -1,12 +1,10 @@
 // Start, Next and the move to the next column: the frame every step runs in.
 
-#include <utility>
-
 #include "solver/solver.h"
 
 namespace solver {
 
-Solver::Solver(Board& board, Handlers handlers) : board_(board), handlers_(std::move(handlers)) {}
+Solver::Solver(Board& board) : board_(board) {}
 
 void Solver::Select(const GridRect& rect) {
   SelRect = rect;
@@ -53,10 +51,7 @@ void Solver::Next() {
 // chained steps of one click share a single step header.
 void Solver::ChainNext() {
   --StepNo;
-  if (handlers_.next)
-    handlers_.next();
-  else
-    Next();
+  Next();
 }
 
 void Solver::NextColumnStep() {

@@ -8,7 +8,7 @@ namespace solver {
 namespace {
 
 void checkCell(int col, int row) {
-  if (col < 0 || col >= MemoryBoard::kMaxCols || row < 0 || row >= MemoryBoard::kMaxRows)
+  if (col < 0 || col >= kMaxColumns || row < 0 || row >= kMaxRows)
     throw std::out_of_range("cell (" + std::to_string(col) + ", " + std::to_string(row) +
                             ") lies outside every grid of the window");
 }

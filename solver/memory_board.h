@@ -11,18 +11,16 @@
 #include <vector>
 
 #include "solver/board.h"
+#include "solver/limits.h"
 
 namespace solver {
 
 class MemoryBoard : public Board {
  public:
-  static constexpr int kMaxCols = 11;
-  static constexpr int kMaxRows = 10;
-
   // What the window's controls would hold.
   int n = 4;
   bool isApproximate = true;
-  std::array<std::array<std::string, kMaxRows>, kMaxCols> typed;  // the input grid, [col][row]
+  std::array<std::array<std::string, kMaxRows>, kMaxColumns> typed;  // the input grid, [col][row]
 
   // What the solver wrote.
   int colCount = 5;
@@ -34,7 +32,7 @@ class MemoryBoard : public Board {
   bool nextEnabled = false;
 
   // The whole grid keeps its texts, inside the size and outside.
-  std::array<std::array<std::string, kMaxRows>, kMaxCols> cells;
+  std::array<std::array<std::string, kMaxRows>, kMaxColumns> cells;
 
   std::string cell(int col, int row) const override;
   void setCell(int col, int row, const std::string& text) override;

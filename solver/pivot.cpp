@@ -1,6 +1,7 @@
 // Bringing each column's pivot into place: search, row exchange and, in approximate mode, the
 // division of the pivot row.
 
+#include "solver/notation.h"
 #include "solver/solver.h"
 
 namespace solver {
@@ -26,9 +27,8 @@ void Solver::PivotSearchStep() {
   Select({CurCol, CurRow, CurCol, 10});
   StepHeader();
   const std::string C = std::to_string(CurCol + 1);
-  const std::string R = std::to_string(PivotRow + 1);
   Log(" В " + C + "-м столбце находим главный (максимальный) элемент:");
-  Log("элемент [" + C + " , " + R + "] = " + Cell(CurCol, PivotRow));
+  Log("элемент " + CellName(CurCol, PivotRow) + " = " + Cell(CurCol, PivotRow));
 }
 
 void Solver::RowExchangeStep() {
@@ -52,10 +52,7 @@ void Solver::RowExchangeStep() {
 
 void Solver::DivisionStep() {
   State = StateCode::Coefficients;
-  if (handlers_.dividePivotRow)
-    handlers_.dividePivotRow();
-  else
-    DividePivotRow();
+  DividePivotRow();
   StepHeader();
   Log("Разделили " + std::to_string(CurCol + 1) + "-ю строку на главный элемент");
 }

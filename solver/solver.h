@@ -17,15 +17,7 @@ namespace solver {
 
 class Solver : private SolverState {
  public:
-  // Where a step runs another operation, the window runs its handler for it: the nested Next of
-  // a click that chains steps, and the division of the pivot row. Left empty, the solver runs
-  // its own Next and DividePivotRow.
-  struct Handlers {
-    std::function<void()> next;
-    std::function<void()> dividePivotRow;
-  };
-
-  explicit Solver(Board& board, Handlers handlers = {});
+  explicit Solver(Board& board);
 
   // The text of the typed cell (col, row).
   using TypedCell = std::function<std::string(int col, int row)>;
@@ -81,7 +73,6 @@ class Solver : private SolverState {
   void Log(const std::string& line) { board_.addLine(line); }
 
   Board& board_;
-  Handlers handlers_;
 };
 
 }  // namespace solver

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "solver/board.h"
+#include "solver/limits.h"
 
 namespace solver {
 
@@ -33,7 +34,7 @@ struct SolverState {
   std::uint8_t Digits = 0;  // decimals kept in approximate mode, 1..8
   // One slot per row: the elimination coefficient of that row, later the value of the variable
   // of that index. Exact texts can run to hundreds of digits, so a slot keeps its whole text.
-  std::array<std::string, 10> Coef;
+  std::array<std::string, kMaxRows> Coef;
   GridRect SelRect;  // the last rectangle handed to the working grid's selection
 };
 

@@ -6,35 +6,22 @@
 #include <sstream>
 #include <string_view>
 
-#include "solver/history.h"
 #include "testing/session.h"
 
 namespace testkit {
 
-solver::HandoutInput PlayForHandout(const Rows& system, bool exact, int digits, int clicks) {
+lesson::HandoutInput PlayForHandout(const Rows& system, bool exact, int digits, int clicks) {
   Session session;
   session.type(system);
   session.setExact(exact);
   session.setDigits(digits);
-  solver::HandoutInput input;
+  lesson::HandoutInput input;
   input.title = kHandoutTitle;
   input.system = system;
-  input.approximate = !exact;
-  input.digits = digits;
-  // The clicks kept as the window keeps them for a step back.
-  solver::History history;
-  for (int k = 0; k < clicks && (k == 0 || session.board.nextEnabled); ++k) {
-    const std::size_t failuresBefore = session.failures.size();
-    history.beginClick(session.board, session.solver.state());
-    if (k == 0)
-      session.start();
-    else
-      session.next();
-    history.endClick(session.board, session.solver.state(),
-                     {session.failures.begin() + static_cast<std::ptrdiff_t>(failuresBefore),
-                      session.failures.end()});
-  }
-  input.clicks = history.clicks();
+  input.mode = {!exact, digits};
+  session.start();
+  for (int k = 1; k < clicks && session.board.nextEnabled; ++k) session.next();
+  input.clicks = session.lesson.history().clicks();
   return input;
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "solver/handout.h"
+#include "lesson/handout.h"
 #include "testing/scenarios.h"
 
 namespace testkit {
@@ -16,7 +16,7 @@ inline constexpr char kHandoutTitle[] =
 
 // Start and then Next until the solution ends or `clicks` clicks are made, on a fresh session
 // with the system typed and the mode and digits set.
-solver::HandoutInput PlayForHandout(const Rows& system, bool exact, int digits, int clicks = 100);
+lesson::HandoutInput PlayForHandout(const Rows& system, bool exact, int digits, int clicks = 100);
 
 // The golden handout of that name in testing/golden/handouts/, and the text a made handout must
 // equal: with GAUSS_WRITE_GOLDEN=1 the made text becomes the golden one first, as for the

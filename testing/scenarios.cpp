@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "app/sample_system.h"
-#include "solver/splitmix64.h"
+#include "lesson/splitmix64.h"
 
 namespace testkit {
 
@@ -122,7 +122,7 @@ Rows DecimalSystem(int n, unsigned seed, int decimals) {
   std::int64_t scale = 1;
   for (int i = 0; i < decimals; ++i) scale *= 10;
   const std::uint64_t span = static_cast<std::uint64_t>(200 * scale - 1);
-  solver::SplitMix64 random(seed);
+  lesson::SplitMix64 random(seed);
   Rows rows(static_cast<std::size_t>(n));
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c <= n; ++c) {

@@ -1,7 +1,6 @@
 #include "testing/session.h"
 
 #include <exception>
-#include <utility>
 
 #include "testing/player.h"
 
@@ -9,63 +8,29 @@ namespace testkit {
 
 Session::Session() {
   type(SampleSystem());
-  solver.SetDigits(5);
-  cancel();
-}
-
-template <class F>
-void Session::handle(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& error) {
-    std::string text = error.what();
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
-    failures.push_back(text);
-  }
-}
-
-template <class F>
-void Session::click(F&& f) {
-  const std::size_t seen = failures.size();
-  history.beginClick(board, solver.state());
-  handle(std::forward<F>(f));
-  history.endClick(board, solver.state(),
-                   {failures.begin() + static_cast<std::ptrdiff_t>(seen), failures.end()});
+  lesson.setDigits(5);
+  lesson.cancel();
 }
 
 void Session::type(const Rows& rows) {
-  if (locked_) return;
+  if (lesson.inputLocked()) return;
   board.n = static_cast<int>(rows.size());
   for (std::size_t r = 0; r < rows.size(); ++r)
     for (std::size_t c = 0; c < rows[r].size(); ++c) board.typed.at(c).at(r) = rows[r][c];
 }
 
 void Session::start() {
-  if (locked_) return;
-  history.clear();
-  click([this] {
-    solver.Start([this](int col, int row) {
+  if (lesson.inputLocked()) return;
+  handle([this] {
+    lesson.start([this](int col, int row) {
       return board.typed.at(static_cast<std::size_t>(col)).at(static_cast<std::size_t>(row));
     });
-    locked_ = true;
-    board.setNextEnabled(true);
-    solver.Next();
+    lesson.next();
   });
-  // A copy that failed started no solution: there is nothing to go back to.
-  if (!locked_) history.clear();
 }
 
 void Session::next() {
-  if (board.nextEnabled) click([this] { solver.Next(); });
-}
-
-void Session::cancel() {
-  history.clear();
-  locked_ = false;
-  board.setNextEnabled(false);
-  board.log.clear();
-  board.hideCoefficients();
-  solver.Reset();
+  if (lesson.phase() == lesson::Phase::Running) handle([this] { lesson.next(); });
 }
 
 BoardView Session::view() const {
@@ -78,7 +43,7 @@ BoardView Session::view() const {
   for (int k = 1; k <= 3; ++k) v.labels[static_cast<std::size_t>(k - 1)] = board.label(k);
   v.nextEnabled = board.nextEnabled;
   v.log = board.log;
-  v.setSolverState(solver.state());
+  v.setSolverState(lesson.state());
   return v;
 }
 

@@ -1,16 +1,14 @@
 #pragma once
 
-// The solver on an in-memory board, driven as the window's buttons drive it: Start locks the
-// input and runs the first Next, Next runs while it is enabled, Cancel returns to the ready
-// state, and a failure ends the click with its message kept, as the window's event wrapper
-// shows it. No Qt.
+// The lesson's session on an in-memory board, driven as a front end drives it: the typed input
+// and the buttons, with a top level that keeps each failure's message as the error box shows it
+// and tells the session. No Qt.
 
 #include <string>
 #include <vector>
 
-#include "solver/history.h"
+#include "lesson/session.h"
 #include "solver/memory_board.h"
-#include "solver/solver.h"
 #include "testing/scenarios.h"
 #include "testing/transcript.h"
 
@@ -25,36 +23,44 @@ class Session {
 
   // n and the typed cells, as the spin and the keys would set them (only while ready).
   void type(const Rows& rows);
-  void setDigits(int digits) { solver.SetDigits(static_cast<std::uint8_t>(digits)); }
-  void setExact(bool exact) { board.isApproximate = !exact; }
+  void setDigits(int digits) { lesson.setDigits(digits); }
+  void setExact(bool exact) {
+    if (!lesson.inputLocked()) board.isApproximate = !exact;
+  }
 
-  // The buttons; each does nothing while its button is disabled.
+  // The buttons; each does nothing while its button is disabled. Start runs its first step, as
+  // its button does, without asking a question.
   void start();
   void next();
-  void cancel();
+  void cancel() { lesson.cancel(); }
   // «Шаг назад»: undoes the newest click of the solution, down to Start's.
-  void stepBack() { history.stepBack(board, solver); }
-  bool ready() const { return !locked_; }
+  void stepBack() { lesson.stepBack(); }
+  bool ready() const { return !lesson.inputLocked(); }
 
   BoardView view() const;
 
   solver::MemoryBoard board;
-  solver::Solver solver{board};
+  lesson::Session lesson{board};
   // Every failure so far, as the error box shows it: the message, and a full stop when its last
   // character sorts after ".".
   std::vector<std::string> failures;
-  // The clicks of the current solution, as the window keeps them.
-  solver::History history;
 
- private:
+  // Runs a command as the front end's top level does: a failure is kept and told to the session.
   template <class F>
   void handle(F&& f);
-  // A click of the solution: kept in the history with the failures it met.
-  template <class F>
-  void click(F&& f);
-
-  bool locked_ = false;
 };
+
+template <class F>
+void Session::handle(F&& f) {
+  try {
+    f();
+  } catch (const std::exception& error) {
+    std::string text = error.what();
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+    failures.push_back(text);
+    lesson.noteFailure(text);
+  }
+}
 
 // A scenario played on a fresh session, click by click.
 std::string PlayOnBoard(const Scenario& scenario);

@@ -1,13 +1,16 @@
 cmake_minimum_required(VERSION 3.25)
-# Dependencies run one way: numbers <- solver <- app -> controls. One row per library: its folder,
-# the project folders its sources must not include from ("*": every one but its own), and whether
-# Qt is forbidden too. Fails, naming the file and the include, for every include that breaks its
-# row; and when a binary of the solver's tests needs a Qt library.
+# Dependencies run one way: numbers <- solver <- lesson <- front ends (app) -> controls. One row
+# per library: its folder, the project folders its sources must not include from ("*": every one
+# but its own), and whether Qt is forbidden too. Fails, naming the file and the include, for every
+# include that breaks its row; and when a test binary of the solver or the lesson needs a Qt
+# library.
 #   -DSOURCE_DIR=<the project>  -DSOLVER_BINARY=<the solver's test binary>
+#   -DLESSON_BINARY=<the lesson's test binary>
 set(rows
   "numbers|*|no Qt"
-  "controls|solver numbers app|Qt"
-  "solver|app controls|no Qt"
+  "controls|lesson solver numbers app|Qt"
+  "solver|lesson app controls|no Qt"
+  "lesson|app controls|no Qt"
 )
 
 # The project's folders: those with a CMakeLists.txt of their own.
@@ -54,13 +57,15 @@ foreach(row IN LISTS rows)
   endforeach()
 endforeach()
 
-# The solver's tests run without Qt: the names of the shared libraries a program needs stand as
-# strings in its dynamic section.
-file(STRINGS "${SOLVER_BINARY}" needed REGEX "libQt[0-9]")
-if(needed)
-  message(SEND_ERROR "${SOLVER_BINARY} needs ${needed}")
-endif()
-file(STRINGS "${SOLVER_BINARY}" gmp REGEX "libgmp")
-if(NOT gmp)
-  message(FATAL_ERROR "no library names found in ${SOLVER_BINARY}: cannot tell what it needs")
-endif()
+# The solver's and the lesson's tests run without Qt: the names of the shared libraries a program
+# needs stand as strings in its dynamic section.
+foreach(binary IN ITEMS "${SOLVER_BINARY}" "${LESSON_BINARY}")
+  file(STRINGS "${binary}" needed REGEX "libQt[0-9]")
+  if(needed)
+    message(SEND_ERROR "${binary} needs ${needed}")
+  endif()
+  file(STRINGS "${binary}" gmp REGEX "libgmp")
+  if(NOT gmp)
+    message(FATAL_ERROR "no library names found in ${binary}: cannot tell what it needs")
+  endif()
+endforeach()

@@ -15,7 +15,7 @@
 #include <functional>
 
 #include "app/file_dialog.h"
-#include "solver/handout.h"
+#include "lesson/handout.h"
 #include "testing/handout_input.h"
 #include "testing/scenarios.h"
 #include "tests/app/window_fixture.h"
@@ -127,8 +127,8 @@ TEST_F(HandoutFileTest, SavesTheSolutionSoFarAsAWebPage) {
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
   });
   EXPECT_TRUE(failures.empty());
-  const solver::HandoutInput played = testkit::PlayForHandout(testkit::SampleSystem(), false, 5, 4);
-  EXPECT_EQ(readFile(path), bytes(solver::HandoutHtml(played)));
+  const lesson::HandoutInput played = testkit::PlayForHandout(testkit::SampleSystem(), false, 5, 4);
+  EXPECT_EQ(readFile(path), bytes(lesson::HandoutHtml(played)));
   // The window manager's part: the window is active again once the dialog has gone.
   form().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
@@ -148,7 +148,7 @@ TEST_F(HandoutFileTest, TextFilterWritesText) {
   saveAs(dir.filePath(QStringLiteral("solution")), true);
   EXPECT_TRUE(failures.empty());
   EXPECT_EQ(readFile(dir.filePath(QStringLiteral("solution.txt"))),
-            bytes(solver::HandoutText(testkit::PlayForHandout(testkit::SampleSystem(), true, 5))));
+            bytes(lesson::HandoutText(testkit::PlayForHandout(testkit::SampleSystem(), true, 5))));
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("solution"))));
 }
 
@@ -161,7 +161,7 @@ TEST_F(HandoutFileTest, FailedClickKeptWithItsMessage) {
   saveAs(dir.filePath(QStringLiteral("failed.txt")), true);
   EXPECT_EQ(failures.size(), 1u);
   EXPECT_EQ(readFile(dir.filePath(QStringLiteral("failed.txt"))),
-            bytes(solver::HandoutText(
+            bytes(lesson::HandoutText(
                 testkit::PlayForHandout({{"0", "1", "1"}, {"0", "2", "2"}}, false, 5, 3))));
 }
 

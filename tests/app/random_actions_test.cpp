@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "app/program.h"
-#include "solver/splitmix64.h"
+#include "lesson/splitmix64.h"
 #include "tests/app/window_fixture.h"
 
 namespace {
@@ -43,7 +43,7 @@ std::vector<std::uint64_t> seeds() {
 }
 
 // Picks by splitmix64, so that a printed seed repeats the run anywhere.
-class Random : public solver::SplitMix64 {
+class Random : public lesson::SplitMix64 {
  public:
   using SplitMix64::SplitMix64;
   int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }

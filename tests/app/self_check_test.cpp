@@ -352,9 +352,9 @@ TEST_F(SelfCheckTest, TheChoiceTakesEffectAtTheNextStart) {
   EXPECT_EQ(log().last(), "Проверь себя: верных ответов 0 из 0.");
 }
 
-// A step that fails asks nothing: its failure ends the click with nothing changed, and the next
-// click runs the step itself, which fails as always and moves the solution on.
-TEST_F(SelfCheckTest, AFailingStepFailsBeforeItsQuestionThenRunsAsAlways) {
+// A step that fails asks nothing: the click runs the step, whose failure the student sees once,
+// and the next click goes on with the next step, without a second box for the same failure.
+TEST_F(SelfCheckTest, AFailingStepAsksNothingAndFailsOnce) {
   setExactMode();
   enterSystem({{"0", "1", "1"}, {"0", "2", "2"}});
   pressCtrlT();
@@ -370,16 +370,14 @@ TEST_F(SelfCheckTest, AFailingStepFailsBeforeItsQuestionThenRunsAsAlways) {
   start();
   next();  // no exchange
   EXPECT_EQ(opened, 1);
-  const QStringList before = log();
-  next();  // the coefficients: the zero pivot fails on the copy
+  next();  // the coefficients: the zero pivot fails, on the copy and then for real
   EXPECT_EQ(failureTexts(), QStringList{"Division by zero."});
-  EXPECT_EQ(log(), before);
-  EXPECT_EQ(form().solverState().State, solver::StateCode::Coefficients);
-  EXPECT_EQ(form().solverState().StepNo, 2);
-  next();  // the step itself, without a question
-  EXPECT_EQ(failureTexts(), (QStringList{"Division by zero.", "Division by zero."}));
   EXPECT_EQ(form().solverState().State, solver::StateCode::Announcement);
   EXPECT_EQ(form().solverState().StepNo, 3);
+  // The row operations have no coefficients to work with: they fail on the copy too, and their
+  // own failure is shown once.
+  next();
+  EXPECT_EQ(failureTexts(), (QStringList{"Division by zero.", "'' is not a valid integer value."}));
   EXPECT_EQ(opened, 1);
 }
 

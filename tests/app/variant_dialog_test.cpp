@@ -22,10 +22,10 @@ class VariantDialogTest : public WindowTest {
 
   // Presses Ctrl+N in the main window; while a dialog is open, work runs on it (and must close
   // it). Returns the dialog that opened, or nullptr.
-  TVariantDialog* pressCtrlN(const std::function<void(TVariantDialog&)>& work) {
-    TVariantDialog* opened = nullptr;
+  VariantDialog* pressCtrlN(const std::function<void(VariantDialog&)>& work) {
+    VariantDialog* opened = nullptr;
     QTimer::singleShot(0, [&] {
-      opened = qobject_cast<TVariantDialog*>(QApplication::activeModalWidget());
+      opened = qobject_cast<VariantDialog*>(QApplication::activeModalWidget());
       if (opened) {
         // Keys go to the focus, and only the active window has it.
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == opened; }));
@@ -71,7 +71,7 @@ TEST_F(VariantDialogTest, IsTheLastItemOfTheInputPopupWithCtrlN) {
 
 TEST_F(VariantDialogTest, NumberTypedAndEnterFillTheGridWithTheVariant) {
   setVariables(3);
-  TVariantDialog* dialog = pressCtrlN([](TVariantDialog& d) {
+  VariantDialog* dialog = pressCtrlN([](VariantDialog& d) {
     // The keyboard starts in the number, over the old one.
     EXPECT_TRUE(d.NumberEdit->hasFocus());
     EXPECT_TRUE(d.SizeLabel->text().contains(QStringLiteral("Число переменных: 3")));
@@ -79,7 +79,7 @@ TEST_F(VariantDialogTest, NumberTypedAndEnterFillTheGridWithTheVariant) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   });
   ASSERT_NE(dialog, nullptr);
-  const solver::Variant expected = solver::MakeVariant({17, 3, false, true});
+  const lesson::Variant expected = lesson::MakeVariant({17, 3, false, true});
   EXPECT_EQ(form().StringGrid1->colCount(), 4);
   EXPECT_EQ(form().StringGrid1->rowCount(), 3);
   for (int r = 0; r < 3; ++r) EXPECT_EQ(typedRow(r), texts(expected.rows[r])) << r;
@@ -98,7 +98,7 @@ TEST_F(VariantDialogTest, NumberTypedAndEnterFillTheGridWithTheVariant) {
 
 TEST_F(VariantDialogTest, ChoicesByKeyboardReachTheSystem) {
   setVariables(10);
-  pressCtrlN([](TVariantDialog& d) {
+  pressCtrlN([](VariantDialog& d) {
     const auto press = [&d](Qt::Key key) { QTest::keyClick(d.focusWidget(), key); };
     QTest::keyClicks(d.focusWidget(), QStringLiteral("99999"));
     // Tab to the answers, down to fractions; Tab to the first column, down to no exchange.
@@ -112,10 +112,10 @@ TEST_F(VariantDialogTest, ChoicesByKeyboardReachTheSystem) {
     EXPECT_TRUE(d.NoExchangeButton->isChecked());
     press(Qt::Key_Return);
   });
-  const solver::Variant expected = solver::MakeVariant({99999, 10, true, false});
+  const lesson::Variant expected = lesson::MakeVariant({99999, 10, true, false});
   for (int r = 0; r < 10; ++r) EXPECT_EQ(typedRow(r), texts(expected.rows[r])) << r;
   // The dialog keeps the last choices for the next variant.
-  pressCtrlN([](TVariantDialog& d) {
+  pressCtrlN([](VariantDialog& d) {
     EXPECT_EQ(d.NumberEdit->value(), 99999);
     EXPECT_TRUE(d.FractionsButton->isChecked());
     EXPECT_TRUE(d.NoExchangeButton->isChecked());
@@ -126,7 +126,7 @@ TEST_F(VariantDialogTest, ChoicesByKeyboardReachTheSystem) {
 TEST_F(VariantDialogTest, EscapeLeavesTheGridAsItWas) {
   QStringList before;
   for (int r = 0; r < 4; ++r) before << typedRow(r);
-  TVariantDialog* dialog = pressCtrlN([](TVariantDialog&) {
+  VariantDialog* dialog = pressCtrlN([](VariantDialog&) {
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   });
@@ -141,19 +141,19 @@ TEST_F(VariantDialogTest, GreyedFromStartToCancel) {
   EXPECT_TRUE(item()->isEnabled());
   start();
   EXPECT_FALSE(item()->isEnabled());
-  EXPECT_EQ(pressCtrlN([](TVariantDialog& d) { d.reject(); }), nullptr);
+  EXPECT_EQ(pressCtrlN([](VariantDialog& d) { d.reject(); }), nullptr);
   next(16);  // to the end of the sample's solution: still locked
   EXPECT_FALSE(item()->isEnabled());
   click(form().Button3);
   EXPECT_TRUE(item()->isEnabled());
-  EXPECT_NE(pressCtrlN([](TVariantDialog&) {
+  EXPECT_NE(pressCtrlN([](VariantDialog&) {
               QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             }),
             nullptr);
 }
 
 TEST_F(VariantDialogTest, EveryControlIsNamedAndEveryCaptionFits) {
-  pressCtrlN([](TVariantDialog& d) {
+  pressCtrlN([](VariantDialog& d) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Новая система"));
     EXPECT_EQ(d.NumberEdit->accessibleName(), QStringLiteral("Номер варианта"));
     // The spin box's own editor is part of the spin box, to the eye and to a screen reader.

@@ -24,7 +24,7 @@ class Failure : public ::testing::Test {
   const Lines& log() const { return session.board.log; }
   const Lines& failures() const { return session.failures; }
   Lines row(int r) const { return session.board.row(r); }
-  const solver::SolverState& state() const { return session.solver.state(); }
+  const solver::SolverState& state() const { return session.lesson.state(); }
 
   testkit::Session session;
 };

@@ -114,7 +114,7 @@ class Solution : public ::testing::Test {
   }
   const Lines& log() const { return session.board.log; }
   Lines row(int r) const { return session.board.row(r); }
-  const solver::SolverState& state() const { return session.solver.state(); }
+  const solver::SolverState& state() const { return session.lesson.state(); }
   std::string failureTexts() const { return joined(session.failures); }
 
   testkit::Session session;
@@ -299,9 +299,11 @@ TEST_F(Solution, NextAfterTheLastStepOnlyCountsTheStep) {
   next(5);
   ASSERT_EQ(state().State, StateCode::Finished);
   const Lines before = log();
-  session.solver.Next();
-  EXPECT_EQ(state().StepNo, 7);
-  EXPECT_EQ(state().State, StateCode::Finished);
+  solver::Solver solver(session.board);
+  solver.Restore(state());
+  solver.Next();
+  EXPECT_EQ(solver.state().StepNo, 7);
+  EXPECT_EQ(solver.state().State, StateCode::Finished);
   EXPECT_EQ(log(), before);
 }
 

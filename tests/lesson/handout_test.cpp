@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "solver/handout.h"
+#include "lesson/handout.h"
 #include "testing/handout_input.h"
 #include "testing/scenarios.h"
 
@@ -25,8 +25,8 @@ class GoldenHandoutTest : public ::testing::TestWithParam<GoldenCase> {};
 // shows up here first.
 TEST_P(GoldenHandoutTest, SampleSolution) {
   const GoldenCase& c = GetParam();
-  const solver::HandoutInput input = testkit::PlayForHandout(testkit::SampleSystem(), c.exact, 5);
-  const std::string made = c.html ? solver::HandoutHtml(input) : solver::HandoutText(input);
+  const lesson::HandoutInput input = testkit::PlayForHandout(testkit::SampleSystem(), c.exact, 5);
+  const std::string made = c.html ? lesson::HandoutHtml(input) : lesson::HandoutText(input);
   EXPECT_EQ(made, testkit::ExpectedHandout(c.file, made)) << testkit::GoldenHandoutPath(c.file);
 }
 
@@ -69,10 +69,10 @@ TEST(HandoutOperations, FormulasOfEachKind) {
       {"exchange of the first rows", {{"1", "1", "3"}, {"2", "-1", "0"}}, false, "R₁ ↔ R₂"},
   };
   for (const Case& c : cases) {
-    const std::string text = solver::HandoutText(testkit::PlayForHandout(c.system, c.exact, 5));
+    const std::string text = lesson::HandoutText(testkit::PlayForHandout(c.system, c.exact, 5));
     EXPECT_NE(text.find(std::string("  ") + c.formula + "\n"), std::string::npos) << c.what << "\n"
                                                                                   << text;
-    const std::string html = solver::HandoutHtml(testkit::PlayForHandout(c.system, c.exact, 5));
+    const std::string html = lesson::HandoutHtml(testkit::PlayForHandout(c.system, c.exact, 5));
     EXPECT_NE(html.find(std::string("<li>") + c.formula + "</li>"), std::string::npos) << c.what;
   }
 }
@@ -81,10 +81,10 @@ TEST(HandoutOperations, FormulasOfEachKind) {
 // a formula. The sample's first column has its pivot in row 1.
 TEST(HandoutOperations, NoFormulaForWhatDidNotHappen) {
   const std::string text =
-      solver::HandoutText(testkit::PlayForHandout(testkit::SampleSystem(), false, 5));
+      lesson::HandoutText(testkit::PlayForHandout(testkit::SampleSystem(), false, 5));
   EXPECT_EQ(text.find("R₁ ↔ R₁"), std::string::npos);
   const std::string zeros =
-      solver::HandoutText(testkit::PlayForHandout({{"2", "1", "3"}, {"0", "3", "4"}}, false, 5));
+      lesson::HandoutText(testkit::PlayForHandout({{"2", "1", "3"}, {"0", "3", "4"}}, false, 5));
   EXPECT_EQ(zeros.find("R₂ ← R₂"), std::string::npos) << zeros;
 }
 
@@ -92,7 +92,7 @@ TEST(HandoutOperations, NoFormulaForWhatDidNotHappen) {
 // minus of a cell are one column each), the highlighted cells in brackets.
 TEST(HandoutText, MatrixColumnsAlignedAndHighlightBracketed) {
   const std::string text =
-      solver::HandoutText(testkit::PlayForHandout(testkit::SampleSystem(), false, 5, 1));
+      lesson::HandoutText(testkit::PlayForHandout(testkit::SampleSystem(), false, 5, 1));
   EXPECT_NE(text.find("Матрица после шага 1 (в скобках [ ] выделенные клетки):\n"
                       "        x₁     x₂      x₃      x₄      b\n"
                       "  R₁ [35,8]   2,1   -34,5   -11,8    0,5\n"
@@ -108,9 +108,9 @@ TEST(HandoutText, MatrixColumnsAlignedAndHighlightBracketed) {
 // beyond the three the window has labels for.
 TEST(HandoutText, CoefficientsBesideTheirRows) {
   const testkit::Rows ten = testkit::DecimalSystem(10, 3);
-  const solver::HandoutInput input = testkit::PlayForHandout(ten, true, 5, 3);
+  const lesson::HandoutInput input = testkit::PlayForHandout(ten, true, 5, 3);
   ASSERT_EQ(input.clicks.back().before.State, solver::StateCode::Coefficients);
-  const std::string html = solver::HandoutHtml(input);
+  const std::string html = lesson::HandoutHtml(input);
   const std::string lastTable = html.substr(html.rfind("<table"));
   for (int row = 1; row < 10; ++row) {
     const std::string k = input.clicks.back().after.Coef[static_cast<std::size_t>(row)];
@@ -123,7 +123,7 @@ TEST(HandoutText, CoefficientsBesideTheirRows) {
 // The end of a solution: the triangular system over x₁…xₙ with real minus signs and the values.
 TEST(HandoutText, ResultAndValues) {
   const std::string text =
-      solver::HandoutText(testkit::PlayForHandout(testkit::SampleSystem(), false, 5));
+      lesson::HandoutText(testkit::PlayForHandout(testkit::SampleSystem(), false, 5));
   EXPECT_NE(text.find("Система после прямого хода:\n"
                       "  x₁ + 0,05866x₂ − 0,96369x₃ − 0,32961x₄ = 0,01397\n"),
             std::string::npos)
@@ -140,7 +140,7 @@ TEST(HandoutText, ResultAndValues) {
 // A solution stopped part way has no result yet, and a failed click shows its message.
 TEST(HandoutText, FailedClickAndNoResultYet) {
   const std::string text =
-      solver::HandoutText(testkit::PlayForHandout({{"0", "1", "1"}, {"0", "2", "2"}}, false, 5, 3));
+      lesson::HandoutText(testkit::PlayForHandout({{"0", "1", "1"}, {"0", "2", "2"}}, false, 5, 3));
   EXPECT_NE(text.find("Ошибка: Invalid floating point operation.\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("Результат"), std::string::npos);
 }
@@ -151,8 +151,8 @@ TEST(HandoutHtml, TypedMarkupStaysText) {
   const testkit::Rows typed = {{"<b>x</b>", "&amp;", "\"q\""},
                                {"<script>alert(1)</script>", "'", "-1"}};
   for (const bool exact : {false, true}) {
-    const solver::HandoutInput input = testkit::PlayForHandout(typed, exact, 5);
-    const std::string html = solver::HandoutHtml(input);
+    const lesson::HandoutInput input = testkit::PlayForHandout(typed, exact, 5);
+    const std::string html = lesson::HandoutHtml(input);
     for (const char* shown : {"&lt;b&gt;x&lt;/b&gt;x₁", "&amp;amp;x₂", "&quot;q&quot;",
                               "&lt;script&gt;alert(1)&lt;/script&gt;x₁", "&#39;x₂"})
       EXPECT_NE(html.find(shown), std::string::npos) << shown;
@@ -164,14 +164,14 @@ TEST(HandoutHtml, TypedMarkupStaysText) {
     for (auto it = std::sregex_iterator(html.begin(), html.end(), tag);
          it != std::sregex_iterator(); ++it)
       EXPECT_TRUE(own.count((*it)[1].str())) << "element <" << (*it)[1].str() << "> in the page";
-    const std::string text = solver::HandoutText(input);
+    const std::string text = lesson::HandoutText(input);
     EXPECT_NE(text.find("<b>x</b>x₁ + &amp;x₂ = \"q\""), std::string::npos) << text;
   }
 }
 
 TEST(HandoutHtml, EscapesEveryMarkupCharacter) {
-  EXPECT_EQ(solver::HtmlEscaped("a<b>&\"c'"), "a&lt;b&gt;&amp;&quot;c&#39;");
-  EXPECT_EQ(solver::HtmlEscaped("35,8 → −1"), "35,8 → −1");
+  EXPECT_EQ(lesson::HtmlEscaped("a<b>&\"c'"), "a&lt;b&gt;&amp;&quot;c&#39;");
+  EXPECT_EQ(lesson::HtmlEscaped("35,8 → −1"), "35,8 → −1");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/handout.h"
+#include "lesson/handout.h"
 #include "testing/handout_input.h"
 #include "testing/scenarios.h"
 
@@ -131,14 +131,14 @@ void keepPictures(const fs::path& pdf, const std::string& name) {
   EXPECT_EQ(out.status, 0) << out.text;
 }
 
-solver::HandoutInput tenExact() {
+lesson::HandoutInput tenExact() {
   return testkit::PlayForHandout(testkit::DecimalSystem(10, 20261215), true, 5);
 }
 
 TEST(HandoutValidator, TidyFindsNothing) {
   struct Page {
     const char* name;
-    solver::HandoutInput input;
+    lesson::HandoutInput input;
   };
   const Page pages[] = {
       {"sample-5", testkit::PlayForHandout(testkit::SampleSystem(), false, 5)},
@@ -151,7 +151,7 @@ TEST(HandoutValidator, TidyFindsNothing) {
   };
   for (const Page& page : pages) {
     const fs::path path =
-        write(std::string("tidy-") + page.name + ".html", solver::HandoutHtml(page.input));
+        write(std::string("tidy-") + page.name + ".html", lesson::HandoutHtml(page.input));
     const Output out = run("tidy -errors -q " + quoted(path));
     EXPECT_EQ(out.status, 0) << page.name;
     EXPECT_EQ(out.text, "") << page.name;
@@ -164,8 +164,8 @@ TEST(HandoutValidator, TidyFindsNothing) {
 }
 
 TEST(HandoutPrint, TenExactFitsTheA4Width) {
-  const solver::HandoutInput input = tenExact();
-  const std::string html = solver::HandoutHtml(input);
+  const lesson::HandoutInput input = tenExact();
+  const std::string html = lesson::HandoutHtml(input);
   const fs::path pdf = printToPdf(write("ten-exact.html", html));
   keepPictures(pdf, "ten-exact");
 
@@ -176,7 +176,7 @@ TEST(HandoutPrint, TenExactFitsTheA4Width) {
 
   // Each cell of the last matrix, fractions of forty digits and more among them, is printed whole.
   const std::string printed = printedText(pdf);
-  const solver::Snapshot& last = input.clicks.back();
+  const lesson::Snapshot& last = input.clicks.back();
   for (int r = 0; r < last.rowCount; ++r)
     for (int c = 0; c < last.colCount; ++c) {
       const std::string& cell =
@@ -197,8 +197,8 @@ TEST(HandoutPrint, TenExactFitsTheA4Width) {
 
 // A step that fits on one page is printed on one: its heading, its log and its table together.
 TEST(HandoutPrint, SampleStepsAreNotSplit) {
-  const solver::HandoutInput input = testkit::PlayForHandout(testkit::SampleSystem(), false, 5);
-  const fs::path pdf = printToPdf(write("sample-5.html", solver::HandoutHtml(input)));
+  const lesson::HandoutInput input = testkit::PlayForHandout(testkit::SampleSystem(), false, 5);
+  const fs::path pdf = printToPdf(write("sample-5.html", lesson::HandoutHtml(input)));
   keepPictures(pdf, "sample-5");
   const Output out = run("pdftotext -layout " + quoted(pdf) + " -");
   ASSERT_EQ(out.status, 0);
@@ -206,7 +206,7 @@ TEST(HandoutPrint, SampleStepsAreNotSplit) {
   std::stringstream stream(out.text);
   for (std::string page; std::getline(stream, page, '\f');) pages.push_back(page);
   ASSERT_GT(pages.size(), 2u);
-  for (const solver::Snapshot& click : input.clicks) {
+  for (const lesson::Snapshot& click : input.clicks) {
     const std::string number = std::to_string(click.after.StepNo);
     const std::regex heading("(^|\\n)\\s*Шаг " + number + "\\s*\\n");
     const std::string caption = "Матрица после шага " + number + "\n";

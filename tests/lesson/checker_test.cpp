@@ -1,7 +1,7 @@
 // Self-check on the solver alone: typed answers against the reading and rounding rules of the
 // cells, and the questions against what the steps then show.
 
-#include "solver/checker.h"
+#include "lesson/checker.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 
 namespace {
 
-using solver::Question;
+using lesson::Question;
 using solver::StateCode;
 
 enum class Verdict { Right, Wrong, NotANumber };
@@ -42,9 +42,8 @@ TEST_P(CheckAnswer, ReadsAsTheCellsAreRead) {
   question.expected = c.expected;
   question.why = "Почему.";
   question.rowNumber = std::string(c.mode) == "row";
-  question.approximate = std::string(c.mode) == "approximate";
-  question.digits = static_cast<std::uint8_t>(c.digits);
-  const solver::Verdict verdict = solver::CheckAnswer(question, c.answer);
+  question.mode = {std::string(c.mode) == "approximate", c.digits};
+  const lesson::Verdict verdict = lesson::CheckAnswer(question, c.answer);
   const std::string answerLine = c.verdict == Verdict::Right ? ""
                                  : c.verdict == Verdict::NotANumber
                                      ? "Неверно: «" + std::string(c.answer) + "» — не число."
@@ -154,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, CheckAnswer,
 TEST(SelfCheckScore, CountsOnlyWhatWasAnswered) {
   Question question;
   question.expected = "2";
-  question.approximate = false;
-  solver::Checker checker;
+  question.mode = solver::Mode::Exact();
+  lesson::Checker checker;
   EXPECT_EQ(checker.Answer(question, ""), std::nullopt);
   EXPECT_EQ(checker.Answer(question, "  "), std::nullopt);
   EXPECT_TRUE(checker.Answer(question, "4/2")->right);
@@ -173,13 +172,12 @@ struct Asked {
   Question question;
 };
 
-// Plays a solution to its end, asking before every click as the window does.
+// Plays a solution to its end in self-check mode, asking before every click as a front end does.
 std::vector<Asked> PlayAsking(testkit::Session& session) {
-  solver::Checker checker;
   std::vector<Asked> asked;
   auto click = [&](auto&& run) {
-    const solver::SolverState before = session.solver.state();
-    const std::optional<Question> question = checker.Ask(session.board, before);
+    const solver::SolverState before = session.lesson.state();
+    const std::optional<Question> question = session.lesson.question();
     const std::size_t logged = session.board.log.size();
     run();
     if (!question) return;
@@ -200,7 +198,7 @@ std::vector<Asked> PlayAsking(testkit::Session& session) {
         break;
       case StateCode::Coefficients:
         // The coefficient of the first row below the pivot, whose 0-based index is col.
-        EXPECT_EQ(expected, session.solver.state().Coef.at(static_cast<std::size_t>(col)));
+        EXPECT_EQ(expected, session.lesson.state().Coef.at(static_cast<std::size_t>(col)));
         if (expected != "0") {
           EXPECT_TRUE(logs("k[" + std::to_string(col + 1) + "] = " + expected));
         }
@@ -222,12 +220,12 @@ std::vector<Asked> PlayAsking(testkit::Session& session) {
       }
     }
   };
-  // Start's own part first, as the window asks its first question once the input is copied.
-  session.solver.Start([&](int col, int row) {
+  // Start's own part first: the first question comes once the input is copied.
+  session.lesson.setSelfCheck(true);
+  session.lesson.start([&](int col, int row) {
     return session.board.typed.at(static_cast<std::size_t>(col)).at(static_cast<std::size_t>(row));
   });
-  session.board.setNextEnabled(true);
-  while (session.board.nextEnabled) click([&] { session.next(); });
+  while (session.board.nextEnabled) click([&] { session.handle([&] { session.lesson.next(); }); });
   EXPECT_TRUE(session.failures.empty());
   return asked;
 }
@@ -275,8 +273,7 @@ TEST(SelfCheckQuestions, SampleInApproximateModeAsksWhatEachStepShows) {
             "m = правая часть последнего уравнения, делённая на коэффициент при m: "
             "(-11,19913) / (13,3629).");
   for (const Asked& a : asked) {
-    EXPECT_TRUE(a.question.approximate);
-    EXPECT_EQ(a.question.digits, 5);
+    EXPECT_EQ(a.question.mode, solver::Mode::Approximate(5));
     EXPECT_EQ(a.question.rowNumber, a.state == PivotSearch);
   }
 }
@@ -295,7 +292,7 @@ TEST(SelfCheckQuestions, ExactModeAsksAFractionAndEveryCellOnce) {
   EXPECT_EQ(asked[1].question.why,
             "Коэффициент — это элемент, делённый на главный элемент, с обратным знаком: "
             "k[2] = -(2) / (3).");
-  EXPECT_FALSE(asked[1].question.approximate);
+  EXPECT_FALSE(asked[1].question.mode.approximate);
   // The two row operations' questions name two different cells.
   EXPECT_NE(asked[2].question.text, asked[5].question.text);
 }
@@ -314,41 +311,41 @@ TEST(SelfCheckQuestions, EveryQuestionOfALongSolutionNamesADifferentCell) {
   EXPECT_EQ(cells.size(), 5u);
 }
 
-TEST(SelfCheckQuestions, AStepThatFailsOnTheCopyFailsWithItsOwnMessageAndChangesNothing) {
+// A step that fails on the copy asks nothing and changes nothing; the click then runs the step,
+// whose failure is seen once, and the next click runs the next step.
+TEST(SelfCheckQuestions, AStepThatFailsOnTheCopyAsksNothingAndFailsOnce) {
   testkit::Session session;
   session.type({{"0", "1", "1"}, {"0", "2", "2"}});
   session.setExact(true);
+  session.lesson.setSelfCheck(true);
   session.start();
   session.next();  // the row exchange: no question, nothing to fail
-  const solver::SolverState state = session.solver.state();
-  ASSERT_EQ(state.State, StateCode::Coefficients);
+  ASSERT_EQ(session.lesson.state().State, StateCode::Coefficients);
   const std::vector<std::string> row0 = session.board.row(0);
   const std::vector<std::string> row1 = session.board.row(1);
   const std::vector<std::string> log = session.board.log;
-  solver::Checker checker;
-  try {
-    checker.Ask(session.board, state);
-    ADD_FAILURE() << "the zero pivot did not fail";
-  } catch (const numbers::Error& error) {
-    EXPECT_STREQ(error.what(), "Division by zero");
-  }
+  EXPECT_EQ(session.lesson.question(), std::nullopt);
   EXPECT_EQ(session.board.row(0), row0);
   EXPECT_EQ(session.board.row(1), row1);
   EXPECT_EQ(session.board.log, log);
-  // The step itself then meets the same failure.
   session.next();
   EXPECT_EQ(session.failures, std::vector<std::string>{"Division by zero."});
+  EXPECT_EQ(session.lesson.state().State, StateCode::Announcement);
+  // The row operations, left without coefficients, fail with their own message, once.
+  session.next();
+  EXPECT_EQ(session.failures,
+            (std::vector<std::string>{"Division by zero.", "'' is not a valid integer value."}));
 }
 
 TEST(SelfCheckQuestions, StepsWithNothingToWorkOutAskNothing) {
   testkit::Session session;
   session.start();
-  solver::Checker checker;
-  ASSERT_EQ(session.solver.state().State, StateCode::RowExchange);
-  EXPECT_EQ(checker.Ask(session.board, session.solver.state()), std::nullopt);
+  lesson::Checker checker;
+  ASSERT_EQ(session.lesson.state().State, StateCode::RowExchange);
+  EXPECT_EQ(checker.Ask(session.board, session.lesson.state()), std::nullopt);
   session.next();
-  ASSERT_EQ(session.solver.state().State, StateCode::Division);
-  EXPECT_EQ(checker.Ask(session.board, session.solver.state()), std::nullopt);
+  ASSERT_EQ(session.lesson.state().State, StateCode::Division);
+  EXPECT_EQ(checker.Ask(session.board, session.lesson.state()), std::nullopt);
 }
 
 }  // namespace

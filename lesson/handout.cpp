@@ -1,19 +1,17 @@
-#include "solver/handout.h"
+#include "lesson/handout.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "solver/limits.h"
+#include "solver/notation.h"
 #include "solver/terms.h"
 
-namespace solver {
+namespace lesson {
 
 namespace {
-
-// A minus sign that prints as one: the log and the cells keep the hyphen the user types, but a
-// formula set for reading gets the real sign (U+2212).
-constexpr char kMinus[] = "\u2212";
 
 std::string subscript(int number) {
   static constexpr const char* kDigits[] = {"\u2080", "\u2081", "\u2082", "\u2083", "\u2084",
@@ -26,16 +24,9 @@ std::string subscript(int number) {
 std::string rowName(int row) { return "R" + subscript(row + 1); }
 std::string variableName(int col) { return "x" + subscript(col + 1); }
 
-std::string withRealMinus(const std::string& text) {
-  std::string shown;
-  for (const char c : text) {
-    if (c == '-')
-      shown += kMinus;
-    else
-      shown += c;
-  }
-  return shown;
-}
+// The log and the cells keep the hyphen the user types, but a formula set for reading gets the
+// real minus sign.
+std::string withRealMinus(const std::string& text) { return solver::WithMinusSign(text); }
 
 // A number inside a formula: a negative number or a fraction gets brackets, so that
 // "R₂ + (−3/4)·R₁" cannot be read another way.
@@ -60,9 +51,9 @@ std::string equation(const std::vector<std::string>& cells) {
     if (text.empty()) magnitude = "(пусто)";
     const std::string term = magnitude + variableName(static_cast<int>(c));
     if (line.empty())
-      line = (negative ? std::string(kMinus) : std::string()) + term;
+      line = (negative ? std::string(solver::kMinusSign) : std::string()) + term;
     else
-      line += (negative ? std::string(" ") + kMinus + " " : std::string(" + ")) + term;
+      line += (negative ? " " + std::string(solver::kMinusSign) + " " : std::string(" + ")) + term;
   }
   if (line.empty()) line = "0";
   const std::string& right = cells[n];
@@ -89,7 +80,7 @@ std::string rangeText(const std::string& first, const std::string& last) {
 
 std::string columnName(int col, int n) { return col < n ? variableName(col) : std::string("b"); }
 
-std::string highlightNote(const GridRect& rect, int cols, int rows, int n) {
+std::string highlightNote(const solver::GridRect& rect, int cols, int rows, int n) {
   const int left = std::max(rect.Left, 0);
   const int top = std::max(rect.Top, 0);
   const int right = std::min(rect.Right, cols - 1);
@@ -103,54 +94,31 @@ std::string highlightNote(const GridRect& rect, int cols, int rows, int n) {
          (top == bottom ? ", строка " : ", строки ") + rowsText + ".";
 }
 
-// The row operations a click made, from the solver's variables before and after it. A click
-// that failed says so instead: its operation stopped part way.
-std::vector<std::string> rowOperations(const Snapshot& click, const Snapshot* previous, int n) {
-  if (!click.failures.empty()) return {};
-  const SolverState& s = click.before;
-  const int c = s.CurCol;
-  switch (s.State) {
-    case StateCode::RowExchange:
-      if (s.PivotRow == c) return {};
-      return {rowName(c) + " \u2194 " + rowName(s.PivotRow)};
-    case StateCode::Division: {
-      // The pivot as it stood before the click: the division has made it 1 since.
-      if (!previous || c < 0 || c >= 11) return {};
-      const std::string& pivot =
-          previous->cells[static_cast<std::size_t>(c)][static_cast<std::size_t>(c)];
-      return {rowName(c) + " \u2190 " + rowName(c) + " / " + operand(pivot)};
-    }
-    case StateCode::Announcement:
-    case StateCode::RowOperations: {
-      std::vector<std::string> operations;
-      for (int j = c + 1; j < n && j < 10; ++j) {
-        const std::string& k = s.Coef[static_cast<std::size_t>(j)];
-        if (!isCoefficient(k)) continue;
-        operations.push_back(rowName(j) + " \u2190 " + rowName(j) + " + " + operand(k) + "\u00b7" +
-                             rowName(c));
-      }
-      return operations;
-    }
-    default: return {};
+// A row operation as a teacher writes it: R₁ ↔ R₃, R₁ ← R₁ / 35,8, R₂ ← R₂ + (−0,75)·R₁.
+std::string formula(const RowOperation& operation) {
+  const std::string target = rowName(operation.target);
+  switch (operation.kind) {
+    case RowOperation::Kind::Exchange: return target + " \u2194 " + rowName(operation.source);
+    case RowOperation::Kind::Division:
+      return target + " \u2190 " + target + " / " + operand(operation.factor);
+    case RowOperation::Kind::AddMultiple:
+      return target + " \u2190 " + target + " + " + operand(operation.factor) + "\u00b7" +
+             rowName(operation.source);
   }
+  return {};
 }
 
-Step makeStep(const Snapshot& click, const Snapshot* previous, int n) {
+Step makeStep(const Snapshot& click, int n) {
   Step step;
-  step.number = click.after.StepNo;
-  const std::string header = "= " + std::to_string(step.number) + " =";
-  for (std::size_t i = 0; i < click.lines.size(); ++i) {
-    // The header and the empty line before it become the step's heading.
-    if (click.lines[i].empty() && i + 1 < click.lines.size() && click.lines[i + 1] == header)
-      continue;
-    if (click.lines[i] == header) continue;
-    step.lines.push_back(click.lines[i]);
-  }
-  step.operations = rowOperations(click, previous, n);
-  step.failures = click.failures;
-  const int cols = std::clamp(click.colCount, 0, 11);
-  const int rows = std::clamp(click.rowCount, 0, 10);
-  const GridRect& sel = click.selection;
+  const StepRecord& record = click.record;
+  step.number = record.number;
+  step.lines = record.lines;
+  for (const RowOperation& operation : record.operations)
+    step.operations.push_back(formula(operation));
+  step.failures = record.failures;
+  const int cols = std::clamp(click.colCount, 0, solver::kMaxColumns);
+  const int rows = std::clamp(click.rowCount, 0, solver::kMaxRows);
+  const solver::GridRect& sel = click.selection;
   for (int r = 0; r < rows; ++r) {
     std::vector<std::string> cells;
     std::vector<bool> marks;
@@ -164,7 +132,7 @@ Step makeStep(const Snapshot& click, const Snapshot* previous, int n) {
     // only three of them, the handout every one.
     const std::string& k = click.after.Coef[static_cast<std::size_t>(r)];
     step.coefficients.push_back(
-        click.before.State == StateCode::Coefficients && isCoefficient(k) ? k : std::string());
+        record.kind == solver::StateCode::Coefficients && isCoefficient(k) ? k : std::string());
   }
   step.highlightNote = highlightNote(sel, cols, rows, n);
   return step;
@@ -185,23 +153,22 @@ Handout makeHandout(const HandoutInput& input) {
   const int n = static_cast<int>(input.system.size());
   for (const auto& row : input.system)
     if (!row.empty()) h.system.push_back(equation(row));
-  h.mode = input.approximate ? "Вычисления приближённые: десятичные дроби, округление до " +
-                                   std::to_string(input.digits) + " знаков после запятой."
-                             : std::string("Вычисления точные: обыкновенные дроби.");
+  h.mode = input.mode.approximate ? "Вычисления приближённые: десятичные дроби, округление до " +
+                                        std::to_string(input.mode.digits) + " знаков после запятой."
+                                  : std::string("Вычисления точные: обыкновенные дроби.");
   std::string names;
   std::string letters;
-  for (int c = 0; c < n && c < 10; ++c) {
+  for (int c = 0; c < n && c < solver::kMaxVariables; ++c) {
     names += (c ? ", " : "") + variableName(c);
-    letters += std::string(c ? ", " : "") + VarLetters[c];
+    letters += std::string(c ? ", " : "") + solver::VarLetters[c];
   }
   h.letters = "В описании решения переменные " + names + " названы буквами " + letters + ".";
-  for (std::size_t i = 0; i < input.clicks.size(); ++i)
-    h.steps.push_back(makeStep(input.clicks[i], i ? &input.clicks[i - 1] : nullptr, n));
+  for (const Snapshot& click : input.clicks) h.steps.push_back(makeStep(click, n));
   if (!input.clicks.empty()) {
     const Snapshot& last = input.clicks.back();
-    if (last.after.State == StateCode::Finished && last.failures.empty()) {
+    if (last.after.State == solver::StateCode::Finished && last.record.failures.empty()) {
       for (const auto& row : h.steps.back().grid) h.result.push_back(equation(row));
-      for (int c = 0; c < n && c < 10; ++c)
+      for (int c = 0; c < n && c < solver::kMaxVariables; ++c)
         h.values.push_back(variableName(c) + " = " +
                            withRealMinus(last.after.Coef[static_cast<std::size_t>(c)]));
     }
@@ -435,4 +402,4 @@ std::string HandoutText(const HandoutInput& input) {
   return out;
 }
 
-}  // namespace solver
+}  // namespace lesson

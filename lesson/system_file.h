@@ -42,7 +42,7 @@
 #include <string_view>
 #include <vector>
 
-namespace solver {
+namespace lesson {
 
 // The largest system file read: ten equations of eleven cells leave room for cells of thousands
 // of digits, and a bigger file is something else.
@@ -60,9 +60,4 @@ std::string WriteSystemFile(const SystemRows& rows);
 // "Файл слишком большой: …", for a reader that knows a file's size before reading it.
 [[noreturn]] void ThrowSystemFileTooLarge();
 
-// A count with its noun in the Russian form that number asks for: (1, "уравнение", "уравнения",
-// "уравнений") gives "1 уравнение", 3 gives "3 уравнения", 11 gives "11 уравнений".
-std::string CountOf(std::size_t count, std::string_view one, std::string_view few,
-                    std::string_view many);
-
-}  // namespace solver
+}  // namespace lesson

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace solver {
+#include "solver/mode.h"
+
+namespace lesson {
 
 inline constexpr int kFirstVariant = 1;
 inline constexpr int kLastVariant = 99999;
@@ -40,11 +42,10 @@ struct Variant {
 Variant MakeVariant(const VariantChoice& choice);
 
 // The pivot row (0-based) the solver chooses in each column 0..n-2 when it runs the typed rows
-// from Start to the result in the given mode; digits matter in approximate mode only. Empty when
+// from Start to the result in the given mode. Empty when
 // the run would fail (a pivot or the last diagonal cell is zero): that is seen before the step
 // that would divide by it, so the run stops there instead of failing.
-std::vector<int> PivotRows(const std::vector<std::vector<std::string>>& rows, bool approximate,
-                           int digits);
+std::vector<int> PivotRows(const std::vector<std::vector<std::string>>& rows, solver::Mode mode);
 
 // An answer as the teacher reads it: "2", "-1/2".
 std::string AnswerText(const mpq_class& value);
@@ -53,4 +54,4 @@ std::string AnswerText(const mpq_class& value);
 // "17: x = 2, y = -1/2, z = 3".
 std::string AnswerLine(int number, const Variant& variant);
 
-}  // namespace solver
+}  // namespace lesson

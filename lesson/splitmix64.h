@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace solver {
+namespace lesson {
 
 // splitmix64: the same numbers for a seed with every compiler, standard library and processor, so
 // a variant's number or a seed printed by a failing run gives the same draws anywhere.
@@ -20,4 +20,4 @@ class SplitMix64 {
   std::uint64_t state_;
 };
 
-}  // namespace solver
+}  // namespace lesson

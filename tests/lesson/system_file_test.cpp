@@ -1,7 +1,8 @@
 // System files as a teacher writes them in an editor or a spreadsheet: what opens, cell for
 // cell, and what is refused with which message.
 
-#include "solver/system_file.h"
+#include "lesson/system_file.h"
+#include "lesson/russian.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,9 @@
 
 namespace {
 
-using solver::ReadSystemFile;
-using solver::SystemRows;
-using solver::WriteSystemFile;
+using lesson::ReadSystemFile;
+using lesson::SystemRows;
+using lesson::WriteSystemFile;
 
 using testkit::ErrorOf;
 
@@ -84,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{" 1 ", "", "\"3\""}, {"", " ", "x₁ ½ 🙂"}}},
         GoodFile{"TenEquations", tenEquations(), tenEquationRows()},
         GoodFile{"ExactlyOneMebibyte",
-                 twoEquationsOfSize(solver::kSystemFileMaxBytes),
-                 {{"1" + std::string(solver::kSystemFileMaxBytes - 12, '0'), "2", "3"},
+                 twoEquationsOfSize(lesson::kSystemFileMaxBytes),
+                 {{"1" + std::string(lesson::kSystemFileMaxBytes - 12, '0'), "2", "3"},
                   {"4", "5", "6"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The first fault in the file wins, whatever its kind.
         BadFile{"FirstFaultWins", "1;2;3\n4;\x01;6\n\xFF\n",
                 "Строка 2: управляющий символ с кодом 1 — это не текстовый файл"},
-        BadFile{"OneByteOverAMebibyte", twoEquationsOfSize(solver::kSystemFileMaxBytes + 1),
+        BadFile{"OneByteOverAMebibyte", twoEquationsOfSize(lesson::kSystemFileMaxBytes + 1),
                 "Файл слишком большой: больше 1 МиБ (1048576 байт)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -183,7 +184,7 @@ TEST(SystemFileWriting, RefusesWhatReadingCouldNotGiveBack) {
             "Строка 1, столбец 1" + tail);
   EXPECT_EQ(ErrorOf([] {
               WriteSystemFile(
-                  {{std::string(solver::kSystemFileMaxBytes, '1'), "2", "3"}, {"4", "5", "6"}});
+                  {{std::string(lesson::kSystemFileMaxBytes, '1'), "2", "3"}, {"4", "5", "6"}});
             }),
             "Система не поместится в файл: больше 1 МиБ (1048576 байт), такой файл не откроется");
 }
@@ -194,7 +195,7 @@ TEST(SystemFileMessages, CountsTakeTheirRussianForms) {
       {11, "11 ячеек"},  {12, "12 ячеек"}, {14, "14 ячеек"},   {21, "21 ячейка"},
       {22, "22 ячейки"}, {0, "0 ячеек"},   {111, "111 ячеек"}, {102, "102 ячейки"}};
   for (const auto& [count, text] : cases)
-    EXPECT_EQ(solver::CountOf(count, "ячейка", "ячейки", "ячеек"), text) << count;
+    EXPECT_EQ(lesson::CountOf(count, "ячейка", "ячейки", "ячеек"), text) << count;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // platform of CI), and every variant keeps what it promises, checked against exact rational
 // arithmetic of the test's own and against whole solutions on the in-memory board.
 
-#include "solver/variant.h"
+#include "lesson/variant.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ Run solve(const Rows& rows, bool exact, int digits) {
   session.start();
   for (int guard = 0; guard < 60; ++guard) {
     // The pivot search is the click that leaves RowExchange next.
-    const solver::SolverState& s = session.solver.state();
+    const solver::SolverState& s = session.lesson.state();
     if (s.State == solver::StateCode::RowExchange &&
         run.pivotRows.size() < static_cast<std::size_t>(s.CurCol + 1))
       run.pivotRows.push_back(s.PivotRow);
@@ -96,20 +96,20 @@ Run solve(const Rows& rows, bool exact, int digits) {
   }
   run.failures = session.failures;
   run.finished =
-      !session.board.nextEnabled && session.solver.state().State == solver::StateCode::Finished;
-  run.values = session.solver.state().Coef;
+      !session.board.nextEnabled && session.lesson.state().State == solver::StateCode::Finished;
+  run.values = session.lesson.state().Coef;
   return run;
 }
 
-std::string describe(const solver::VariantChoice& c) {
+std::string describe(const lesson::VariantChoice& c) {
   return "variant " + std::to_string(c.number) + ", n = " + std::to_string(c.n) +
          (c.fractions ? ", fractions" : ", whole") + (c.exchange ? ", exchange" : ", none");
 }
 
 // Everything a variant promises, each against an oracle of its own.
-void expectPromisesKept(const solver::VariantChoice& choice) {
+void expectPromisesKept(const lesson::VariantChoice& choice) {
   SCOPED_TRACE(describe(choice));
-  const solver::Variant v = solver::MakeVariant(choice);
+  const lesson::Variant v = lesson::MakeVariant(choice);
   const std::size_t n = static_cast<std::size_t>(choice.n);
   ASSERT_EQ(v.rows.size(), n);
   ASSERT_EQ(v.answer.size(), n);
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Variant, EveryVariant, ::testing::Range(2, 11),
 
 // The edges of the numbers a teacher can hand out keep their promises too.
 TEST(Variant, FirstAndLastNumbersKeepTheirPromises) {
-  for (const int number : {solver::kFirstVariant, solver::kLastVariant})
+  for (const int number : {lesson::kFirstVariant, lesson::kLastVariant})
     for (const int n : {2, 10})
       for (const bool fractions : {false, true})
         for (const bool exchange : {false, true})
@@ -191,7 +191,7 @@ TEST(Variant, FirstAndLastNumbersKeepTheirPromises) {
 }
 
 struct Pinned {
-  solver::VariantChoice choice;
+  lesson::VariantChoice choice;
   Rows rows;
   std::vector<std::string> answer;
 };
@@ -238,26 +238,26 @@ const Pinned kPinned[] = {
 TEST(Variant, PinnedVariantsAreTheSameEverywhere) {
   for (const Pinned& pinned : kPinned) {
     SCOPED_TRACE(describe(pinned.choice));
-    const solver::Variant v = solver::MakeVariant(pinned.choice);
+    const lesson::Variant v = lesson::MakeVariant(pinned.choice);
     EXPECT_EQ(v.rows, pinned.rows);
     std::vector<std::string> answer;
-    for (const mpq_class& x : v.answer) answer.push_back(solver::AnswerText(x));
+    for (const mpq_class& x : v.answer) answer.push_back(lesson::AnswerText(x));
     EXPECT_EQ(answer, pinned.answer);
   }
 }
 
 TEST(Variant, EachChoiceHasASystemOfItsOwn) {
-  const solver::VariantChoice base{17, 3, false, true};
-  const Rows rows = solver::MakeVariant(base).rows;
-  EXPECT_EQ(solver::MakeVariant(base).rows, rows);
-  EXPECT_NE(solver::MakeVariant({18, 3, false, true}).rows, rows);
-  EXPECT_NE(solver::MakeVariant({17, 3, true, true}).rows, rows);
-  EXPECT_NE(solver::MakeVariant({17, 3, false, false}).rows, rows);
+  const lesson::VariantChoice base{17, 3, false, true};
+  const Rows rows = lesson::MakeVariant(base).rows;
+  EXPECT_EQ(lesson::MakeVariant(base).rows, rows);
+  EXPECT_NE(lesson::MakeVariant({18, 3, false, true}).rows, rows);
+  EXPECT_NE(lesson::MakeVariant({17, 3, true, true}).rows, rows);
+  EXPECT_NE(lesson::MakeVariant({17, 3, false, false}).rows, rows);
 }
 
 TEST(Variant, NumbersAndSizesOutOfRangeAreRefused) {
   const struct {
-    solver::VariantChoice choice;
+    lesson::VariantChoice choice;
     const char* message;
   } cases[] = {
       {{0, 3, false, true}, "Номер варианта 0 должен быть от 1 до 99999"},
@@ -269,7 +269,7 @@ TEST(Variant, NumbersAndSizesOutOfRangeAreRefused) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
     try {
-      solver::MakeVariant(c.choice);
+      lesson::MakeVariant(c.choice);
       ADD_FAILURE() << "no error";
     } catch (const numbers::Error& error) {
       EXPECT_STREQ(error.what(), c.message);
@@ -278,12 +278,12 @@ TEST(Variant, NumbersAndSizesOutOfRangeAreRefused) {
 }
 
 TEST(Variant, AnswerLineUsesTheLettersOfTheLog) {
-  solver::Variant v;
+  lesson::Variant v;
   v.answer = {mpq_class(2), mpq_class(-1, 2), mpq_class(3)};
-  EXPECT_EQ(solver::AnswerLine(17, v), "17: x = 2, y = -1/2, z = 3");
+  EXPECT_EQ(lesson::AnswerLine(17, v), "17: x = 2, y = -1/2, z = 3");
   v.answer.assign(10, mpq_class(7, 4));
   v.answer[9] = -5;
-  EXPECT_EQ(solver::AnswerLine(99999, v),
+  EXPECT_EQ(lesson::AnswerLine(99999, v),
             "99999: x = 7/4, y = 7/4, z = 7/4, m = 7/4, n = 7/4, o = 7/4, p = 7/4, q = 7/4, "
             "r = 7/4, s = -5");
 }

@@ -43,25 +43,26 @@ TEST_P(StepBackBoardTest, BackAndForwardAtEveryClick) {
       session.start();
     } else if (action == 'C') {
       session.cancel();
-      EXPECT_FALSE(session.history.canStepBack());
+      EXPECT_FALSE(session.lesson.history().canStepBack());
     } else if (action != 'N') {
       session.type(scenario.systems.at(static_cast<std::size_t>(action - '0')));
     } else if (session.board.nextEnabled) {
-      ASSERT_TRUE(session.history.canStepBack() || session.history.clicks().size() == 1);
+      ASSERT_TRUE(session.lesson.history().canStepBack() ||
+                  session.lesson.history().clicks().size() == 1);
       const std::string before = ViewText(session.view());
       std::size_t failures = session.failures.size();
       session.next();
       const std::string after = seen(session, failures);
-      const std::size_t clicks = session.history.clicks().size();
+      const std::size_t clicks = session.lesson.history().clicks().size();
       SCOPED_TRACE("click " + std::to_string(clicks));
 
       session.stepBack();
       EXPECT_EQ(ViewText(session.view()), before);
-      EXPECT_EQ(session.history.clicks().size(), clicks - 1);
+      EXPECT_EQ(session.lesson.history().clicks().size(), clicks - 1);
       failures = session.failures.size();
       session.next();
       EXPECT_EQ(seen(session, failures), after);
-      EXPECT_EQ(session.history.clicks().size(), clicks);
+      EXPECT_EQ(session.lesson.history().clicks().size(), clicks);
       ++undone;
     }
   }
@@ -94,14 +95,14 @@ TEST_P(StepBackBoardTest, AllTheWayBackAndForwardAgain) {
       withFailures.push_back(seen(session, failures));
     }
   }
-  ASSERT_EQ(views.size(), session.history.clicks().size());
+  ASSERT_EQ(views.size(), session.lesson.history().clicks().size());
   ASSERT_FALSE(views.empty());
   for (std::size_t k = views.size() - 1; k > 0; --k) {
     session.stepBack();
     EXPECT_EQ(ViewText(session.view()), views[k - 1]) << "back to click " << k;
   }
   // Start's click stays: nothing further back.
-  EXPECT_FALSE(session.history.canStepBack());
+  EXPECT_FALSE(session.lesson.history().canStepBack());
   session.stepBack();
   EXPECT_EQ(ViewText(session.view()), views.front());
   for (std::size_t k = 1; k < views.size(); ++k) {
@@ -120,24 +121,26 @@ TEST(StepBackHistory, KeepsWhatEachClickDid) {
   Session session;
   session.start();
   for (int i = 0; i < 4; ++i) session.next();
-  const std::vector<solver::Snapshot>& clicks = session.history.clicks();
+  const std::vector<lesson::Snapshot>& clicks = session.lesson.history().clicks();
   ASSERT_EQ(clicks.size(), 5U);
-  const solver::Snapshot& chained = clicks[4];
+  const lesson::Snapshot& chained = clicks[4];
   EXPECT_EQ(chained.before.State, solver::StateCode::Announcement);
   EXPECT_EQ(chained.before.StepNo, 4);
   EXPECT_EQ(chained.after.State, solver::StateCode::PivotSearch);
   EXPECT_EQ(chained.after.StepNo, 5);
   EXPECT_EQ(chained.after.CurCol, 1);
   EXPECT_EQ(chained.logLines, session.board.log.size());
-  ASSERT_GE(chained.lines.size(), 2U);
-  EXPECT_EQ(chained.lines[0], "");
-  EXPECT_EQ(chained.lines[1], "= 5 =");
-  EXPECT_EQ(clicks[3].logLines + chained.lines.size(), chained.logLines);
+  const lesson::StepRecord& record = chained.record;
+  ASSERT_GE(record.logLines.size(), 2U);
+  EXPECT_EQ(record.logLines[0], "");
+  EXPECT_EQ(record.logLines[1], "= 5 =");
+  EXPECT_EQ(record.heading, "= 5 =");
+  EXPECT_EQ(clicks[3].logLines + record.logLines.size(), chained.logLines);
   EXPECT_EQ(chained.colCount, 5);
   EXPECT_EQ(chained.rowCount, 4);
   EXPECT_EQ(chained.cells[0][1], session.board.cell(0, 1));
-  EXPECT_TRUE(chained.failures.empty());
-  const std::vector<std::string> last = session.history.lastStepLines();
+  EXPECT_TRUE(record.failures.empty());
+  const std::vector<std::string> last = session.lesson.history().lastStepLines();
   ASSERT_FALSE(last.empty());
   EXPECT_EQ(last.front(), "= 5 =");
   EXPECT_EQ(last.back(), session.board.log.back());
@@ -148,12 +151,13 @@ TEST(StepBackHistory, KeepsWhatEachClickDid) {
   failing.start();
   failing.next();
   failing.next();
-  ASSERT_EQ(failing.history.clicks().size(), 3U);
-  const solver::Snapshot& failed = failing.history.clicks().back();
-  EXPECT_EQ(failed.failures, std::vector<std::string>{"'x1' is not a valid floating point value."});
-  EXPECT_TRUE(failed.lines.empty());
+  ASSERT_EQ(failing.lesson.history().clicks().size(), 3U);
+  const lesson::Snapshot& failed = failing.lesson.history().clicks().back();
+  EXPECT_EQ(failed.record.failures,
+            std::vector<std::string>{"'x1' is not a valid floating point value."});
+  EXPECT_TRUE(failed.record.logLines.empty());
   // The step the log ends with is still the one before.
-  EXPECT_EQ(failing.history.lastStepLines().front(), "= 2 =");
+  EXPECT_EQ(failing.lesson.history().lastStepLines().front(), "= 2 =");
 }
 
 // Cancel and a new Start leave nothing to go back to; so does a Start that stopped in its copy.
@@ -161,19 +165,19 @@ TEST(StepBackHistory, CancelAndStartForgetTheClicks) {
   Session session;
   session.start();
   session.next();
-  EXPECT_TRUE(session.history.canStepBack());
+  EXPECT_TRUE(session.lesson.history().canStepBack());
   session.cancel();
-  EXPECT_TRUE(session.history.clicks().empty());
+  EXPECT_TRUE(session.lesson.history().clicks().empty());
   session.start();
-  EXPECT_EQ(session.history.clicks().size(), 1U);
-  EXPECT_FALSE(session.history.canStepBack());
+  EXPECT_EQ(session.lesson.history().clicks().size(), 1U);
+  EXPECT_FALSE(session.lesson.history().canStepBack());
   session.next();
   session.cancel();
   session.setExact(true);
   session.type({{"2", "1", "3"}, {"1", "1,5x", "4"}});
   session.start();
   ASSERT_TRUE(session.ready());
-  EXPECT_TRUE(session.history.clicks().empty());
+  EXPECT_TRUE(session.lesson.history().clicks().empty());
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // Self-check: before a step whose result a student can work out, a question about it, and the
 // checking of the typed answer. The answer a question expects is what the step itself will show:
 // the step is run on a copy of the board (a MemoryBoard with the working grid's cells, n and the
-// mode, and a solver restored to the current state), and its result read off the copy. The
-// window's board is never touched.
+// mode, and a solver restored to the current state), and its result read off the step's record.
+// The shown board is never touched.
 
 #include <cstdint>
 #include <optional>
@@ -14,9 +14,10 @@
 #include <vector>
 
 #include "solver/board.h"
+#include "solver/mode.h"
 #include "solver/state.h"
 
-namespace solver {
+namespace lesson {
 
 struct Question {
   std::string text;      // what the student is asked
@@ -25,8 +26,7 @@ struct Question {
   // How an answer is read: a row number is a whole number, read as exact mode reads a typed
   // cell; a value is read as the mode of the solution reads its cells.
   bool rowNumber = false;
-  bool approximate = true;
-  std::uint8_t digits = 5;  // approximate mode: decimals the step rounds to
+  solver::Mode mode;  // the solution's: in approximate mode, the decimals the step rounds to
 };
 
 struct Verdict {
@@ -51,9 +51,9 @@ class Checker {
   // step has no result to work out: the pivot search (which row becomes the pivot row), the
   // coefficients (that of the first row below the pivot), the row operations (the new value of
   // one cell that changes, a cell not asked before in this solution where there is one) and the
-  // result (the first value found by back substitution). Where the step fails on the copy, its
-  // failure is thrown here, with the message the step itself would show.
-  std::optional<Question> Ask(const Board& board, const SolverState& state);
+  // result (the first value found by back substitution). None too where the step fails on the
+  // copy: that failure is the step's, and the step shows it itself when it runs.
+  std::optional<Question> Ask(const solver::Board& board, const solver::SolverState& state);
 
   // Checks and counts an answer; none for an answer that skips the question.
   std::optional<Verdict> Answer(const Question& question, std::string_view answer);
@@ -72,4 +72,4 @@ class Checker {
 // The log's line that opens a solution in self-check mode.
 inline constexpr char kSelfCheckLine[] = "Режим «Проверь себя»: перед шагами — вопросы.";
 
-}  // namespace solver
+}  // namespace lesson

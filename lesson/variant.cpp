@@ -1,17 +1,19 @@
-#include "solver/variant.h"
+#include "lesson/variant.h"
+
+#include "solver/limits.h"
 
 #include <array>
 #include <cstdint>
 
+#include "lesson/splitmix64.h"
 #include "numbers/decimal.h"
 #include "numbers/error.h"
 #include "numbers/fraction.h"
 #include "solver/memory_board.h"
 #include "solver/solver.h"
-#include "solver/splitmix64.h"
 #include "solver/terms.h"
 
-namespace solver {
+namespace lesson {
 
 namespace {
 
@@ -138,38 +140,38 @@ bool acceptable(const Candidate& candidate) {
   const Variant& v = candidate.variant;
   if (!regular(candidate.coefficients)) return false;
   // Rounding to two digits may tie two magnitudes or swap them, or round a small pivot to zero.
-  const std::vector<int> exact = PivotRows(v.rows, false, 2);
-  return !exact.empty() && PivotRows(v.rows, true, 2) == exact;
+  const std::vector<int> exact = PivotRows(v.rows, solver::Mode::Exact());
+  return !exact.empty() && PivotRows(v.rows, solver::Mode::Approximate(2)) == exact;
 }
 
 }  // namespace
 
-std::vector<int> PivotRows(const Rows& rows, bool approximate, int digits) {
-  MemoryBoard board;
+std::vector<int> PivotRows(const Rows& rows, solver::Mode mode) {
+  solver::MemoryBoard board;
   board.n = static_cast<int>(rows.size());
-  board.isApproximate = approximate;
-  Solver solver(board);
-  solver.SetDigits(static_cast<std::uint8_t>(digits));
+  board.isApproximate = mode.approximate;
+  solver::Solver solver(board);
+  solver.SetDigits(static_cast<std::uint8_t>(mode.digits));
   solver.Reset();
   solver.Start([&rows](int col, int row) {
     return rows.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(col));
   });
   std::vector<int> pivots;
   for (;;) {
-    const SolverState& s = solver.state();
+    const solver::SolverState& s = solver.state();
     switch (s.State) {
-      case StateCode::Division:
-      case StateCode::Coefficients:
-        if (isZero(board.cell(s.CurCol, s.CurCol), approximate)) return {};
+      case solver::StateCode::Division:
+      case solver::StateCode::Coefficients:
+        if (isZero(board.cell(s.CurCol, s.CurCol), mode.approximate)) return {};
         break;
-      case StateCode::Result:
+      case solver::StateCode::Result:
         for (int j = 0; j < board.n; ++j)
-          if (isZero(board.cell(j, j), approximate)) return {};
+          if (isZero(board.cell(j, j), mode.approximate)) return {};
         break;
-      case StateCode::Finished: return pivots;
+      case solver::StateCode::Finished: return pivots;
       default: break;
     }
-    const bool search = s.State == StateCode::PivotSearch;
+    const bool search = s.State == solver::StateCode::PivotSearch;
     solver.Next();
     if (search) pivots.push_back(solver.state().PivotRow);
   }
@@ -180,8 +182,7 @@ Variant MakeVariant(const VariantChoice& choice) {
   if (choice.number < kFirstVariant || choice.number > kLastVariant)
     throw numbers::Error("Номер варианта " + std::to_string(choice.number) +
                          " должен быть от 1 до 99999");
-  // "Число переменных ... должно быть от 2 до 10": the sizes the window can solve.
-  if (choice.n < 2 || choice.n > 10)
+  if (choice.n < solver::kMinVariables || choice.n > solver::kMaxVariables)
     throw numbers::Error("Число переменных " + std::to_string(choice.n) +
                          " должно быть от 2 до 10");
   Stream stream(seedOf(choice));
@@ -200,10 +201,10 @@ std::string AnswerLine(int number, const Variant& variant) {
   std::string line = std::to_string(number) + ":";
   for (std::size_t j = 0; j < variant.answer.size(); ++j) {
     line += j == 0 ? " " : ", ";
-    line += VarLetters[j];
+    line += solver::VarLetters[j];
     line += " = " + AnswerText(variant.answer[j]);
   }
   return line;
 }
 
-}  // namespace solver
+}  // namespace lesson

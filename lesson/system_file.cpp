@@ -1,17 +1,20 @@
-#include "solver/system_file.h"
+#include "lesson/system_file.h"
 
 #include <cstdint>
 #include <optional>
 #include <utility>
 
+#include "lesson/russian.h"
 #include "numbers/error.h"
+#include "solver/limits.h"
+#include "solver/notation.h"
 
-namespace solver {
+namespace lesson {
 
 namespace {
 
-constexpr std::size_t kMinEquations = 2;
-constexpr std::size_t kMaxEquations = 10;
+constexpr std::size_t kMinEquations = solver::kMinVariables;
+constexpr std::size_t kMaxEquations = solver::kMaxVariables;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // What is wrong with a text at some byte, if anything: not UTF-8, or a control character that
@@ -127,12 +130,7 @@ std::vector<Equation> equationLines(std::string_view text) {
 }
 
 // A cell as the input grid's key filter would have entered it, typed character by character.
-std::string typed(std::string_view cell) {
-  std::string text(cell);
-  for (char& c : text)
-    if (c == '.') c = ',';
-  return text;
-}
+std::string typed(std::string_view cell) { return solver::CellTextOfTyped(cell); }
 
 std::vector<std::string> cellsOf(std::string_view line) {
   const char separator = line.find('\t') != std::string_view::npos ? '\t' : ';';
@@ -205,16 +203,4 @@ std::string WriteSystemFile(const SystemRows& rows) {
   return text;
 }
 
-std::string CountOf(std::size_t count, std::string_view one, std::string_view few,
-                    std::string_view many) {
-  const std::size_t lastTwo = count % 100;
-  const std::size_t last = count % 10;
-  std::string_view noun = many;
-  if (last == 1 && lastTwo != 11)
-    noun = one;
-  else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
-    noun = few;
-  return std::to_string(count) + " " + std::string(noun);
-}
-
-}  // namespace solver
+}  // namespace lesson

@@ -8,16 +8,16 @@
 #include <string_view>
 #include <vector>
 
-#include "solver/snapshot.h"
+#include "lesson/snapshot.h"
+#include "solver/mode.h"
 
-namespace solver {
+namespace lesson {
 
 struct HandoutInput {
   std::string title;  // the program's title, the page's heading
   // The typed system: n rows of n + 1 texts, the right-hand side last, as in the input grid.
   std::vector<std::vector<std::string>> system;
-  bool approximate = true;
-  int digits = 5;  // decimals kept in approximate mode
+  solver::Mode mode;
   // One snapshot per click of the solution, the first one Start's.
   std::vector<Snapshot> clicks;
 };
@@ -34,4 +34,4 @@ std::string HandoutText(const HandoutInput& input);
 // inside a quoted attribute.
 std::string HtmlEscaped(std::string_view text);
 
-}  // namespace solver
+}  // namespace lesson

@@ -1,10 +1,11 @@
-#include "solver/history.h"
+#include "lesson/history.h"
 
 #include <utility>
 
-namespace solver {
+namespace lesson {
 
-Snapshot TakeSnapshot(const Board& board, const SolverState& state, std::size_t logBefore) {
+Snapshot TakeSnapshot(const solver::Board& board, const solver::SolverState& state,
+                      StepRecord record) {
   Snapshot s;
   s.colCount = board.gridColCount();
   s.rowCount = board.gridRowCount();
@@ -19,12 +20,12 @@ Snapshot TakeSnapshot(const Board& board, const SolverState& state, std::size_t 
   }
   s.nextEnabled = board.isNextEnabled();
   s.logLines = board.logLength();
-  for (std::size_t i = logBefore; i < s.logLines; ++i) s.lines.push_back(board.logLine(i));
   s.after = state;
+  s.record = std::move(record);
   return s;
 }
 
-void ShowSnapshot(Board& board, const Snapshot& s) {
+void ShowSnapshot(solver::Board& board, const Snapshot& s) {
   board.setColCount(s.colCount);
   board.setRowCount(s.rowCount);
   for (std::size_t c = 0; c < s.cells.size(); ++c)
@@ -38,39 +39,45 @@ void ShowSnapshot(Board& board, const Snapshot& s) {
   board.truncateLog(s.logLines);
 }
 
-void History::beginClick(const Board& board, const SolverState& state) {
-  before_ = state;
-  logBefore_ = board.logLength();
-}
-
-void History::endClick(const Board& board, const SolverState& state,
-                       std::vector<std::string> failures) {
-  Snapshot s = TakeSnapshot(board, state, logBefore_);
+void History::endClick(const solver::Board& board, const solver::SolverState& state,
+                       StepRecord record) {
+  Snapshot s = TakeSnapshot(board, state, std::move(record));
   s.before = before_;
-  s.failures = std::move(failures);
   clicks_.push_back(std::move(s));
 }
 
-void History::stepBack(Board& board, Solver& solver) {
+void History::noteFailure(const std::string& message) {
+  if (clicks_.empty()) return;
+  StepRecord& record = clicks_.back().record;
+  record.failures.push_back(message);
+  // A click that failed part way made no whole row operation.
+  record.operations.clear();
+}
+
+void History::stepBack(solver::Board& board, solver::Solver& solver) {
   if (!canStepBack()) return;
   clicks_.pop_back();
   ShowSnapshot(board, clicks_.back());
   solver.Restore(clicks_.back().after);
 }
 
+std::vector<std::string> WithoutBlankEnds(const std::vector<std::string>& lines) {
+  const auto blank = [](const std::string& line) {
+    return line.find_first_not_of(' ') == std::string::npos;
+  };
+  auto first = lines.begin();
+  auto last = lines.end();
+  while (first != last && blank(*first)) ++first;
+  while (last != first && blank(*(last - 1))) --last;
+  return {first, last};
+}
+
 std::vector<std::string> History::lastStepLines() const {
   for (auto click = clicks_.rbegin(); click != clicks_.rend(); ++click) {
-    const std::vector<std::string>& lines = click->lines;
-    auto first = lines.begin();
-    auto last = lines.end();
-    const auto blank = [](const std::string& line) {
-      return line.find_first_not_of(' ') == std::string::npos;
-    };
-    while (first != last && blank(*first)) ++first;
-    while (last != first && blank(*(last - 1))) --last;
-    if (first != last) return {first, last};
+    std::vector<std::string> lines = WithoutBlankEnds(click->record.logLines);
+    if (!lines.empty()) return lines;
   }
   return {};
 }
 
-}  // namespace solver
+}  // namespace lesson

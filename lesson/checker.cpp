@@ -1,67 +1,60 @@
 // Self-check: the questions, worked out by the step itself on a copy of the board, and the
 // checking of typed answers by the reading and rounding rules of the cells.
 
-#include "solver/checker.h"
+#include "lesson/checker.h"
 
 #include <algorithm>
+#include <exception>
 #include <limits>
 
+#include "lesson/recording_board.h"
 #include "numbers/decimal.h"
 #include "numbers/fraction.h"
 #include "solver/memory_board.h"
+#include "solver/notation.h"
 #include "solver/solver.h"
 #include "solver/terms.h"
 
-namespace solver {
+namespace lesson {
 
 namespace {
 
 std::string Number(int value) { return std::to_string(value); }
 
-// As the log names a cell: 1-based column first, then row.
-std::string CellName(int col, int row) {
-  return "элемент [" + Number(col + 1) + " , " + Number(row + 1) + "]";
-}
+std::string CellName(int col, int row) { return "элемент " + solver::CellName(col, row); }
 
 std::string Bracketed(const std::string& text) { return "(" + text + ")"; }
 
 // The step that the next Next runs, run on a copy of the board and of the solver: what the
 // window would show afterwards, without the window.
 struct WorkedStep {
-  MemoryBoard before;
-  MemoryBoard after;
-  SolverState state;  // the solver's after the step
+  solver::MemoryBoard before;
+  StepRecord record;
+  solver::SolverState state;  // the solver's after the step
 };
 
-WorkedStep WorkOut(const Board& board, const SolverState& state) {
+WorkedStep WorkOut(const solver::Board& board, const solver::SolverState& state) {
   WorkedStep worked;
-  MemoryBoard& copy = worked.before;
+  solver::MemoryBoard& copy = worked.before;
   copy.n = board.varCount();
   copy.isApproximate = board.approximate();
   copy.colCount = copy.n + 1;
   copy.rowCount = copy.n;
   for (int c = 0; c <= copy.n; ++c)
     for (int r = 0; r < copy.n; ++r) copy.setCell(c, r, board.cell(c, r));
-  worked.after = copy;
-  Solver solver(worked.after);
+  solver::MemoryBoard after = copy;
+  RecordingBoard recorder(after);
+  recorder.record(worked.record);
+  solver::Solver solver(recorder);
   solver.Restore(state);
   solver.Next();  // a failure here is the step's own, with its own message
   worked.state = solver.state();
   return worked;
 }
 
-// "-" for U+2212, "," for ".", and no blanks around.
+// "-" for the real minus sign, "," for ".", and no blanks around.
 std::string Normalized(std::string_view answer) {
-  static constexpr std::string_view kMinusSign = "\u2212";
-  std::string text;
-  for (std::size_t i = 0; i < answer.size(); ++i) {
-    if (answer.substr(i, kMinusSign.size()) == kMinusSign) {
-      text += '-';
-      i += kMinusSign.size() - 1;
-    } else {
-      text += answer[i] == '.' ? ',' : answer[i];
-    }
-  }
+  const std::string text = solver::CellTextOfTyped(solver::WithHyphenMinus(answer));
   const std::size_t first = text.find_first_not_of(" \t");
   if (first == std::string::npos) return {};
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
@@ -107,14 +100,15 @@ Verdict CheckAnswer(const Question& question, std::string_view answer) {
   const std::string text = Normalized(answer);
   const std::string notANumber = "Неверно: «" + std::string(answer) + "» — не число.";
   bool right = false;
-  if (question.rowNumber || !question.approximate) {
+  if (question.rowNumber || !question.mode.approximate) {
     const auto value = ExactValue(text);
     const auto expected = ExactValue(question.expected);
     if (!value || !expected) return Wrong(question, notANumber);
     // Equal fractions: p/q = r/s exactly when p·s = r·q, whatever the signs.
     right = value->first * expected->second == expected->first * value->second;
   } else {
-    const std::optional<std::string> shown = ApproximateText(text, question.digits);
+    const std::optional<std::string> shown =
+        ApproximateText(text, static_cast<std::uint8_t>(question.mode.digits));
     if (!shown) return Wrong(question, notANumber);
     right = *shown == question.expected;
   }
@@ -122,22 +116,29 @@ Verdict CheckAnswer(const Question& question, std::string_view answer) {
   return Wrong(question, "Неверно.");
 }
 
-std::optional<Question> Checker::Ask(const Board& board, const SolverState& state) {
-  const StateCode code = state.State;
-  if (code != StateCode::PivotSearch && code != StateCode::Coefficients &&
-      code != StateCode::Announcement && code != StateCode::Result)
+std::optional<Question> Checker::Ask(const solver::Board& board, const solver::SolverState& state) {
+  const solver::StateCode code = state.State;
+  if (code != solver::StateCode::PivotSearch && code != solver::StateCode::Coefficients &&
+      code != solver::StateCode::Announcement && code != solver::StateCode::Result)
     return std::nullopt;
-  const WorkedStep worked = WorkOut(board, state);
-  const MemoryBoard& before = worked.before;
+  WorkedStep worked;
+  try {
+    worked = WorkOut(board, state);
+  } catch (const std::exception&) {
+    // The one failure caught outside the front end's top level: the step failed on the copy, so
+    // there is no result to ask about. The step itself then fails once, with its own message,
+    // when the click runs it on the real board.
+    return std::nullopt;
+  }
+  const solver::MemoryBoard& before = worked.before;
   const int n = before.n;
   const int col = state.CurCol;
   const int row = state.CurRow;
   Question question;
-  question.approximate = before.isApproximate;
-  question.digits = state.Digits;
+  question.mode = {before.isApproximate, state.Digits};
   const std::string column = Number(col + 1);
   switch (code) {
-    case StateCode::PivotSearch: {
+    case solver::StateCode::PivotSearch: {
       const int pivot = worked.state.PivotRow;
       const std::string rows = Number(row + 1) + "–" + Number(n);
       question.rowNumber = true;
@@ -149,7 +150,7 @@ std::optional<Question> Checker::Ask(const Board& board, const SolverState& stat
                      " = " + before.cell(col, pivot) + ".";
       break;
     }
-    case StateCode::Coefficients: {
+    case solver::StateCode::Coefficients: {
       const int below = row + 1;
       const std::string k = "k[" + Number(below + 1) + "]";
       question.text = "Чему равен коэффициент " + k + " для " + Number(below + 1) +
@@ -161,14 +162,19 @@ std::optional<Question> Checker::Ask(const Board& board, const SolverState& stat
           ".";
       break;
     }
-    case StateCode::Announcement: {
+    case solver::StateCode::Announcement: {
       // The cells the row operations change, right of the column they clear first: the zeros
-      // they leave in it are the same every time.
+      // they leave in it are the same every time. Row by row, as a student reads the grid.
+      std::vector<CellChange> rowsBelow;
+      for (const CellChange& change : worked.record.changed)
+        if (change.row > col && change.before != change.after) rowsBelow.push_back(change);
+      std::sort(rowsBelow.begin(), rowsBelow.end(), [](const CellChange& a, const CellChange& b) {
+        return std::pair(a.row, a.col) < std::pair(b.row, b.col);
+      });
       std::vector<std::pair<int, int>> changed;
       for (const int first : {col + 1, col}) {
-        for (int r = col + 1; r < n && changed.empty(); ++r)
-          for (int c = first; c <= n; ++c)
-            if (worked.after.cell(c, r) != before.cell(c, r)) changed.emplace_back(c, r);
+        for (const CellChange& change : rowsBelow)
+          if (change.col >= first) changed.emplace_back(change.col, change.row);
         if (!changed.empty()) break;
       }
       if (changed.empty()) return std::nullopt;
@@ -190,7 +196,8 @@ std::optional<Question> Checker::Ask(const Board& board, const SolverState& stat
           "Строку с главным элементом умножаем на коэффициент и прибавляем к "
           "остальным строкам. Каким станет " +
           name + "?";
-      question.expected = worked.after.cell(c, r);
+      for (const CellChange& change : worked.record.changed)
+        if (change.col == c && change.row == r) question.expected = change.after;
       question.why = "Новый " + name + " = " + name + " + k[" + Number(r + 1) + "] × " +
                      CellName(c, col) + " = " + Bracketed(before.cell(c, r)) + " + " +
                      Bracketed(state.Coef[static_cast<std::size_t>(r)]) + " × " +
@@ -198,7 +205,7 @@ std::optional<Question> Checker::Ask(const Board& board, const SolverState& stat
       break;
     }
     default: {  // the result
-      const std::string letter(1, VarLetters[n - 1]);
+      const std::string letter(1, solver::VarLetters[n - 1]);
       question.text = "Обратный ход: из последнего уравнения находим " + letter + ". Чему равно " +
                       letter + "?";
       question.expected = worked.state.Coef[static_cast<std::size_t>(n - 1)];
@@ -223,4 +230,4 @@ std::string Checker::ScoreLine() const {
   return "Проверь себя: верных ответов " + Number(right_) + " из " + Number(answered_) + ".";
 }
 
-}  // namespace solver
+}  // namespace lesson

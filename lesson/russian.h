@@ -1,0 +1,16 @@
+#pragma once
+
+// The Russian grammar the program's own texts need beyond their fixed words.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace lesson {
+
+// A count with its noun in the Russian form that number asks for: (1, "уравнение", "уравнения",
+// "уравнений") gives "1 уравнение", 3 gives "3 уравнения", 11 gives "11 уравнений".
+std::string CountOf(std::size_t count, std::string_view one, std::string_view few,
+                    std::string_view many);
+
+}  // namespace lesson

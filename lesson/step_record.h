@@ -1,0 +1,63 @@
+#pragma once
+
+// What one click of a solution did, as data: the handout writes it down, the self-check asks
+// about it, a screen reader is told its lines. Made while the click runs, from what the solver
+// wrote to its board and from the solver's variables before and after; nothing is read back out
+// of the log's text.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "solver/board.h"
+#include "solver/state.h"
+
+namespace lesson {
+
+// One row operation as a teacher writes it.
+struct RowOperation {
+  enum class Kind {
+    Exchange,     // rows target and source change places
+    Division,     // target ← target / factor (the pivot, as it stood before)
+    AddMultiple,  // target ← target + factor·source
+  };
+  Kind kind = Kind::Exchange;
+  int target = 0;  // 0-based rows
+  int source = 0;
+  std::string factor;
+  friend bool operator==(const RowOperation&, const RowOperation&) = default;
+};
+
+// A cell of the working grid whose text the click changed.
+struct CellChange {
+  int col = 0;
+  int row = 0;
+  std::string before;
+  std::string after;
+  friend bool operator==(const CellChange&, const CellChange&) = default;
+};
+
+struct StepRecord {
+  int number = 0;  // the step number its header shows
+  // The step the click ran first: a click on Next in the announcement runs the row operations
+  // and the move to the next column with it.
+  solver::StateCode kind{};
+  int column = 0;  // the column being worked, 0-based
+  // The row the pivot search found (0-based), for a click that ran the pivot search.
+  std::optional<int> pivotRow;
+  // The row operations the click made, in their order; none for a click that failed part way.
+  std::vector<RowOperation> operations;
+  // Every cell whose text changed, in the order first written, with its text before and after.
+  std::vector<CellChange> changed;
+  solver::GridRect highlight;  // what the working grid shows highlighted after the click
+  std::string heading;         // "= 5 =": the header the click opened, or empty
+  // The log lines the click wrote, without the header and the empty line before it.
+  std::vector<std::string> lines;
+  // Every line the click added to the log, the header's too, in the log's order.
+  std::vector<std::string> logLines;
+  // The messages of the failures the click met, as the error box shows them.
+  std::vector<std::string> failures;
+  bool completed = false;  // ran to its end, no failure
+};
+
+}  // namespace lesson

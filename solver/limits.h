@@ -1,0 +1,18 @@
+#pragma once
+
+// The sizes every part of the program agrees on: the window's spins, the grids, the solver's
+// slots, the files, the variants and the handout.
+
+namespace solver {
+
+// Variables of a system: the range of the window's spin.
+inline constexpr int kMinVariables = 2;
+inline constexpr int kMaxVariables = 10;
+// The largest working grid: a row per equation, a column per variable and the right-hand side.
+inline constexpr int kMaxRows = kMaxVariables;
+inline constexpr int kMaxColumns = kMaxVariables + 1;
+// Decimals kept in approximate mode: the range of the digits spin.
+inline constexpr int kMinDigits = 1;
+inline constexpr int kMaxDigits = 8;
+
+}  // namespace solver

@@ -1,0 +1,28 @@
+#pragma once
+
+// How the program writes and reads its cells and names in text, wherever a text is made: the
+// log, the self-check, the files, the handout, the input grid's keys.
+
+#include <string>
+#include <string_view>
+
+namespace solver {
+
+// The real minus sign (U+2212): what a formula set for reading shows, and what a student may
+// type or paste for "-".
+inline constexpr std::string_view kMinusSign = "\u2212";
+
+// A typed text as a cell keeps it: the point is taken for the decimal comma, as the input grid's
+// keys and a system file take it; every other character stays.
+std::string CellTextOfTyped(std::string_view typed);
+
+// A cell as the log names it, 0-based column and row in: "[2 , 3]" for (1, 2).
+std::string CellName(int col, int row);
+
+// text with every "-" written as the real minus sign.
+std::string WithMinusSign(std::string_view text);
+
+// text with every real minus sign written as "-".
+std::string WithHyphenMinus(std::string_view text);
+
+}  // namespace solver
