@@ -38,7 +38,7 @@ void readRange(std::string_view text, Request& request) {
   const std::size_t dash = text.find('-');
   request.from = readNumber(text.substr(0, dash));
   request.to = dash == std::string_view::npos ? request.from : readNumber(text.substr(dash + 1));
-  // "Неверный диапазон вариантов «...»": one number or two with a dash, within the numbers a
+  // One number or two with a dash, within the numbers a
   // teacher can hand out, the first not above the second.
   if (request.from < lesson::kFirstVariant || request.to > lesson::kLastVariant ||
       request.from > request.to)
@@ -49,7 +49,7 @@ void readRange(std::string_view text, Request& request) {
 
 void readVariableCount(std::string_view text, Request& request) {
   request.choice.n = readNumber(text);
-  // "Неверное число переменных «...»": the sizes the window solves.
+  // The sizes the window solves.
   if (request.choice.n < solver::kMinVariables || request.choice.n > solver::kMaxVariables)
     throw numbers::Error("Неверное число переменных «" + std::string(text) +
                          "»: нужно целое число от 2 до 10");
@@ -80,7 +80,7 @@ Request readCommandLine(int argc, char** argv) {
     }
     if (arg == "--answers" || arg == "--n") {
       if (!valueGiven) {
-        // "После --answers нужен ...", "После --n нужно ...": the option's value is missing.
+        // The option's value is missing.
         if (i + 1 >= argc)
           throw numbers::Error(arg == "--answers"
                                    ? "После --answers нужен диапазон вариантов, например 1-30"
@@ -98,13 +98,13 @@ Request readCommandLine(int argc, char** argv) {
     } else if (!valueGiven && (arg == "--exchange" || arg == "--no-exchange")) {
       request.choice.exchange = arg == "--exchange";
     } else {
-      // "Неизвестный параметр «...»": nothing else goes with the list of answers.
+      // Nothing else goes with the list of answers.
       throw numbers::Error("Неизвестный параметр «" + std::string(argv[i]) +
                            "»; возможны --answers, --n, --whole, --fractions, --exchange, "
                            "--no-exchange");
     }
   }
-  // "Не указан диапазон вариантов ...": the options of the list without the list.
+  // The options of the list without the list.
   if (!rangeGiven)
     throw numbers::Error("Не указан диапазон вариантов: --answers ОТ-ДО, например --answers 1-30");
   return request;
@@ -140,7 +140,7 @@ int printAnswers(int argc, char** argv) {
     const std::string line = lesson::AnswerLine(number, lesson::MakeVariant(choice)) + "\n";
     std::fwrite(line.data(), 1, line.size(), stdout);
   }
-  // "Не удалось вывести ответы": the output went nowhere (a full disk, a closed pipe).
+  // The output went nowhere (a full disk, a closed pipe).
   if (std::fflush(stdout) != 0 || std::ferror(stdout))
     throw numbers::Error("Не удалось вывести ответы");
   return 0;

@@ -1,9 +1,12 @@
 #include "app/question_dialog.h"
 
-#include <QRegularExpression>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
 
 #include "app/window_color.h"
 #include "controls/fonts.h"
+#include "solver/notation.h"
 
 namespace {
 
@@ -23,11 +26,9 @@ QTextEdit* readOnlyText(const QString& name, QWidget* parent) {
   return text;
 }
 
-// The text as shown: a cell's name, "[2 , 3]", never wraps inside its brackets. A screen reader
-// gets the text as it stands.
-QString keepingCellNamesWhole(QString text) {
-  static const QRegularExpression cellName(QStringLiteral("\\[(\\d+) , (\\d+)\\]"));
-  return text.replace(cellName, QStringLiteral("[\\1\u00a0,\u00a0\\2]"));
+// The text as shown: a cell's name, "[2 , 3]", never wraps inside its brackets.
+QString keepingCellNamesWhole(const QString& text) {
+  return QString::fromStdString(solver::KeepingCellNamesWhole(text.toStdString()));
 }
 
 }  // namespace
@@ -39,18 +40,12 @@ QuestionDialog::QuestionDialog(QWidget* parent) : controls::Dialog(parent) {
   setFormFont(controls::uiFont(13));
 
   QuestionText = readOnlyText(QStringLiteral("Вопрос"), this);
-  QuestionText->setGeometry(8, 8, 384, 66);
-
   AnswerLabel = new controls::Label(QStringLiteral("Ваш ответ:"), this);
-  AnswerLabel->move(8, 86);
   AnswerLabel->setFixedHeight(16);
-
   AnswerEdit = new QLineEdit(this);
-  AnswerEdit->setGeometry(96, 82, 296, 24);
   AnswerEdit->setAccessibleName(QStringLiteral("Ваш ответ"));
-
   VerdictText = readOnlyText(QStringLiteral("Проверка ответа"), this);
-  VerdictText->setGeometry(8, 114, 384, 88);
+  layOut();
 
   AnswerBtn = new controls::Button(QStringLiteral("Ответить"), this);
   AnswerBtn->setGeometry(208, 208, 88, 25);
@@ -69,9 +64,28 @@ QuestionDialog::QuestionDialog(QWidget* parent) : controls::Dialog(parent) {
   onActivate = [this] { AnswerEdit->setFocus(); };
 }
 
+// The answer field right under the question, however many lines it takes; the verdict gets the
+// rest of the dialog above the buttons. A question longer than four lines scrolls in its box.
+void QuestionDialog::layOut() {
+  constexpr int kWidth = 384;
+  constexpr int kQuestionMax = 66;
+  constexpr int kButtonsTop = 208;
+  QTextDocument* question = QuestionText->document();
+  question->setTextWidth(kWidth);
+  const int lines = static_cast<int>(std::ceil(question->size().height()));
+  const int height = std::clamp(lines, AnswerLabel->height(), kQuestionMax);
+  QuestionText->setGeometry(8, 8, kWidth, height);
+  const int row = 8 + height + 8;
+  AnswerLabel->move(8, row + 4);
+  AnswerEdit->setGeometry(96, row, 296, 24);
+  const int verdict = row + 24 + 8;
+  VerdictText->setGeometry(8, verdict, kWidth, kButtonsTop - 6 - verdict);
+}
+
 void QuestionDialog::ask(const QString& question, Check check) {
   check_ = std::move(check);
   QuestionText->setPlainText(keepingCellNamesWhole(question));
+  layOut();
   // Read whole by a screen reader as the dialog opens, before the field it opens in. (Given to
   // the field as well, it was read twice.)
   setAccessibleDescription(question);

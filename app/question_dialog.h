@@ -34,5 +34,6 @@ class QuestionDialog : public controls::Dialog {
 
  private:
   void answer();
+  void layOut();
   Check check_;
 };

@@ -178,7 +178,7 @@ std::vector<int> PivotRows(const Rows& rows, solver::Mode mode) {
 }
 
 Variant MakeVariant(const VariantChoice& choice) {
-  // "Номер варианта ... должен быть от 1 до 99999": a number nobody can be handed.
+  // A number nobody can be handed.
   if (choice.number < kFirstVariant || choice.number > kLastVariant)
     throw numbers::Error("Номер варианта " + std::to_string(choice.number) +
                          " должен быть от 1 до 99999");
@@ -191,7 +191,7 @@ Variant MakeVariant(const VariantChoice& choice) {
     Candidate candidate = draw(stream, choice);
     if (acceptable(candidate)) return std::move(candidate.variant);
   }
-  // "Не удалось составить вариант ...": no system of the stream passed the checks.
+  // No system of the stream passed the checks.
   throw numbers::Error("Не удалось составить вариант " + std::to_string(choice.number));
 }
 

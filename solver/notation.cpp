@@ -9,8 +9,29 @@ std::string CellTextOfTyped(std::string_view typed) {
   return text;
 }
 
+// A cell's name is "[", digits, the separator, digits, "]"; only its separator has blanks.
+namespace {
+constexpr std::string_view kSeparator = " , ";
+constexpr std::string_view kNoBreakSeparator = "\u00a0,\u00a0";
+}  // namespace
+
 std::string CellName(int col, int row) {
-  return "[" + std::to_string(col + 1) + " , " + std::to_string(row + 1) + "]";
+  return "[" + std::to_string(col + 1) + std::string(kSeparator) + std::to_string(row + 1) + "]";
+}
+
+std::string KeepingCellNamesWhole(std::string_view text) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::string shown;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.substr(i, kSeparator.size()) == kSeparator && i > 0 && digit(text[i - 1]) &&
+        i + kSeparator.size() < text.size() && digit(text[i + kSeparator.size()])) {
+      shown += kNoBreakSeparator;
+      i += kSeparator.size() - 1;
+    } else {
+      shown += text[i];
+    }
+  }
+  return shown;
 }
 
 std::string WithMinusSign(std::string_view text) {

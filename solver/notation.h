@@ -19,6 +19,10 @@ std::string CellTextOfTyped(std::string_view typed);
 // A cell as the log names it, 0-based column and row in: "[2 , 3]" for (1, 2).
 std::string CellName(int col, int row);
 
+// text for a box that wraps its lines: every cell name in it kept on one line, its blanks
+// written as no-break spaces. A screen reader gets the text as it stands.
+std::string KeepingCellNamesWhole(std::string_view text);
+
 // text with every "-" written as the real minus sign.
 std::string WithMinusSign(std::string_view text);
 

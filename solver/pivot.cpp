@@ -1,6 +1,7 @@
 // Bringing each column's pivot into place: search, row exchange and, in approximate mode, the
 // division of the pivot row.
 
+#include "solver/limits.h"
 #include "solver/notation.h"
 #include "solver/solver.h"
 
@@ -23,8 +24,8 @@ void Solver::PivotSearchStep() {
   // pivot row left over from an earlier column or solution.
   PivotRow = static_cast<std::uint8_t>(CurCol);
   PivotRow = GetMax(static_cast<std::uint8_t>(CurCol), static_cast<std::uint8_t>(CurCol));
-  // Bottom 10 lies past the last row any grid can have: all candidates down to the end.
-  Select({CurCol, CurRow, CurCol, 10});
+  // A bottom past the last row any grid can have: all candidates down to the end.
+  Select({CurCol, CurRow, CurCol, kMaxRows});
   StepHeader();
   const std::string C = std::to_string(CurCol + 1);
   Log(" В " + C + "-м столбце находим главный (максимальный) элемент:");

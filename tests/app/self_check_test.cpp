@@ -407,6 +407,9 @@ TEST_F(SelfCheckTest, TheDialogFitsItsTexts) {
       EXPECT_LE(w->sizeHint().width(), w->width()) << w->metaObject()->className();
     EXPECT_LE(d.QuestionText->document()->size().height(), d.QuestionText->height())
         << a.question.toStdString();
+    // The field follows the question's last line, with no empty band between them.
+    EXPECT_LE(d.AnswerEdit->y() - d.QuestionText->geometry().bottom(), 10)
+        << a.question.toStdString();
     if (a.click == 4) d.grab().save(dir + QStringLiteral("/question-dialog-%1.png").arg(scale));
   };
   afterAnswer_ = [&](QuestionDialog& d, const Asked& a) {
