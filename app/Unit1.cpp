@@ -4,13 +4,13 @@
 
 #include "app/Unit3.h"
 #include "app/handout_file.h"
-#include "app/sample_system.h"
 #include "app/self_check.h"
 #include "app/system_files.h"
 #include "app/variant_dialog.h"
 #include "app/window_color.h"
 #include "controls/fonts.h"
 #include "controls/handler.h"
+#include "lesson/sample_system.h"
 #include "solver/limits.h"
 #include "solver/notation.h"
 

@@ -259,13 +259,7 @@ void htmlTable(std::string& out, const Step& step, int n) {
     htmlLine(out, "p", step.highlightNote, " class=\"note\" id=\"" + id + "\"");
 }
 
-// Display width of UTF-8 text: one column a code point, which holds for the digits, letters,
-// signs and subscripts the matrix shows.
-std::size_t width(const std::string& text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
+std::size_t width(const std::string& text) { return solver::DisplayWidth(text); }
 
 std::string padLeft(const std::string& text, std::size_t columns) {
   const std::size_t w = width(text);

@@ -34,6 +34,13 @@ std::string KeepingCellNamesWhole(std::string_view text) {
   return shown;
 }
 
+std::size_t DisplayWidth(std::string_view text) {
+  std::size_t columns = 0;
+  for (const char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++columns;
+  return columns;
+}
+
 std::string WithMinusSign(std::string_view text) {
   std::string shown;
   for (const char c : text) {

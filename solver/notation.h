@@ -23,6 +23,10 @@ std::string CellName(int col, int row);
 // written as no-break spaces. A screen reader gets the text as it stands.
 std::string KeepingCellNamesWhole(std::string_view text);
 
+// Display width of UTF-8 text: one column a code point, which holds for the digits, letters,
+// signs and subscripts a matrix shows.
+std::size_t DisplayWidth(std::string_view text);
+
 // text with every "-" written as the real minus sign.
 std::string WithMinusSign(std::string_view text);
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "app/sample_system.h"
+#include "lesson/sample_system.h"
 #include "lesson/splitmix64.h"
 
 namespace testkit {

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "app/sample_system.h"
+#include "lesson/sample_system.h"
 
 // The numbers the main window's first grid shows when it opens, row by row.
 inline QStringList firstGridNumbers() {

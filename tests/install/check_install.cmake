@@ -27,7 +27,11 @@ set(metainfo_id "local.gauss_stepper.GaussStepper")
 set(metainfo "${PREFIX}/${DATADIR}/metainfo/${metainfo_id}.metainfo.xml")
 set(manual "${PREFIX}/${MANDIR}/man1/gauss-stepper.1.gz")
 set(doc "${PREFIX}/${DATADIR}/doc/gauss-stepper")
-foreach(file "${program}" "${entry}" "${icons}/scalable/apps/gauss-stepper.svg"
+# The lesson in a terminal, with its own manual page.
+set(terminal "${PREFIX}/${BINDIR}/gauss-stepper-terminal")
+set(terminal_manual "${PREFIX}/${MANDIR}/man1/gauss-stepper-terminal.1.gz")
+foreach(file "${program}" "${terminal}" "${terminal_manual}" "${entry}"
+             "${icons}/scalable/apps/gauss-stepper.svg"
              "${icons}/48x48/apps/gauss-stepper.png" "${icons}/256x256/apps/gauss-stepper.png"
              "${metainfo}" "${manual}" "${doc}/copyright" "${doc}/changelog.gz")
   if(NOT EXISTS "${file}")

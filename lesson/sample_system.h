@@ -1,8 +1,8 @@
 #pragma once
 
-// The system the main window opens with, row by row: four equations, the right-hand sides last.
-// Plain text, so that the tests and the start-up yardsticks type and draw it without linking the
-// program.
+// The system a lesson opens with, in the window and in the terminal, row by row: four equations,
+// the right-hand sides last. Plain text, so that the tests and the start-up yardsticks type and
+// draw it without linking the program.
 inline constexpr const char* kSampleSystem[4][5] = {
     {"35,8", "2,1", "-34,5", "-11,8", "0,5"},
     {"27,1", "-7,5", "11,7", "-23,5", "12,8"},
