@@ -151,12 +151,28 @@ void ThrowSystemFileTooLarge() {
                        std::to_string(kSystemFileMaxBytes) + " байт)");
 }
 
-SystemRows ReadSystemFile(std::string_view bytes) {
+namespace {
+
+[[noreturn]] void throwCellCount(const Equation& equation, std::size_t cells, std::size_t n) {
+  throw numbers::Error(lineLabel(equation.line) + "в ней " +
+                       CountOf(cells, "ячейка", "ячейки", "ячеек") + ", а нужно " +
+                       std::to_string(n + 1) + " (" +
+                       CountOf(n, "коэффициент", "коэффициента", "коэффициентов") +
+                       " и правая часть); ячейки разделяются табуляцией или «;»");
+}
+
+// The equation lines of a file whose text has passed the checks of its bytes.
+std::vector<Equation> checkedEquations(std::string_view& bytes) {
   if (bytes.size() > kSystemFileMaxBytes) ThrowSystemFileTooLarge();
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   if (const std::optional<TextFault> fault = firstTextFault(bytes)) throwTextFault(bytes, *fault);
+  return equationLines(bytes);
+}
 
-  const std::vector<Equation> equations = equationLines(bytes);
+}  // namespace
+
+SystemRows ReadSystemFile(std::string_view bytes) {
+  const std::vector<Equation> equations = checkedEquations(bytes);
   if (equations.empty())
     throw numbers::Error("В файле нет ни одного уравнения: нужно от 2 до 10, по одному в строке");
   if (equations.size() < kMinEquations)
@@ -168,12 +184,32 @@ SystemRows ReadSystemFile(std::string_view bytes) {
   rows.reserve(n);
   for (const Equation& equation : equations) {
     std::vector<std::string> cells = cellsOf(equation.text);
-    if (cells.size() != n + 1)
-      throw numbers::Error(lineLabel(equation.line) + "в ней " +
-                           CountOf(cells.size(), "ячейка", "ячейки", "ячеек") + ", а нужно " +
-                           std::to_string(n + 1) + " (" +
-                           CountOf(n, "коэффициент", "коэффициента", "коэффициентов") +
-                           " и правая часть); ячейки разделяются табуляцией или «;»");
+    if (cells.size() != n + 1) throwCellCount(equation, cells.size(), n);
+    rows.push_back(std::move(cells));
+  }
+  return rows;
+}
+
+SystemRows ReadAnySystemFile(std::string_view bytes) {
+  const std::vector<Equation> equations = checkedEquations(bytes);
+  if (equations.empty())
+    throw numbers::Error("В файле нет ни одного уравнения: нужно от 1 до 10, по одному в строке");
+  SystemRows rows;
+  rows.reserve(equations.size());
+  std::size_t n = 0;
+  for (const Equation& equation : equations) {
+    std::vector<std::string> cells = cellsOf(equation.text);
+    if (rows.empty()) {
+      // The first equation sets the number of unknowns.
+      n = cells.size() - 1;
+      if (n < solver::kMinVariables || n > solver::kMaxVariables)
+        throw numbers::Error(lineLabel(equation.line) + "в ней " +
+                             CountOf(cells.size(), "ячейка", "ячейки", "ячеек") +
+                             ", а нужно от 3 до 11 (от 2 до 10 коэффициентов и правая часть); "
+                             "ячейки разделяются табуляцией или «;»");
+    } else if (cells.size() != n + 1) {
+      throwCellCount(equation, cells.size(), n);
+    }
     rows.push_back(std::move(cells));
   }
   return rows;

@@ -54,6 +54,17 @@ using SystemRows = std::vector<std::vector<std::string>>;
 // The bytes of a system file as rows of cell texts; throws numbers::Error as described above.
 SystemRows ReadSystemFile(std::string_view bytes);
 
+// The same for a system of any size, as a lesson that examines every kind of system takes it:
+// 1 to 10 equations, each of n + 1 cells, where n (2 to 10) is set by the first equation. Its
+// own messages, besides the faults of the text and "…-е уравнение, а уравнений может быть не
+// больше 10":
+//   "В файле нет ни одного уравнения: нужно от 1 до 10, по одному в строке"
+//   "Строка 1: в ней 2 ячейки, а нужно от 3 до 11 (от 2 до 10 коэффициентов и правая часть);
+//       ячейки разделяются табуляцией или «;»"
+//   "Строка 2: в ней 3 ячейки, а нужно 5 (4 коэффициента и правая часть); …", for a later line
+//       whose cells differ from the first's
+SystemRows ReadAnySystemFile(std::string_view bytes);
+
 // The text of a system file holding the rows; throws numbers::Error for a cell it cannot carry.
 std::string WriteSystemFile(const SystemRows& rows);
 

@@ -199,3 +199,51 @@ TEST(SystemFileMessages, CountsTakeTheirRussianForms) {
 }
 
 }  // namespace
+
+// A lesson that examines every kind of system takes m equations of any one size: the first
+// equation sets the number of unknowns, and a file the square reading refuses for its shape
+// opens.
+struct AnyShape {
+  const char* name;
+  std::string bytes;
+  std::string message;  // empty: opens
+  std::size_t equations = 0;
+  std::size_t cells = 0;
+};
+
+class AnySystemFiles : public ::testing::TestWithParam<AnyShape> {};
+
+TEST_P(AnySystemFiles, TakeEveryShapeTheLessonSolves) {
+  const AnyShape& file = GetParam();
+  SystemRows rows;
+  EXPECT_EQ(ErrorOf([&] { rows = lesson::ReadAnySystemFile(file.bytes); }), file.message);
+  if (!file.message.empty()) return;
+  ASSERT_EQ(rows.size(), file.equations);
+  for (const auto& row : rows) EXPECT_EQ(row.size(), file.cells);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SystemFile, AnySystemFiles,
+    ::testing::Values(
+        AnyShape{"ThreeInFour", "1;2;3;4;5\n6;7;8;9;10\n1;1;1;1;1\n", "", 3, 5},
+        AnyShape{"FourInThree", "1;2;3;4\n5;6;7;8\n9;1;2;3\n4;5;6;7\n", "", 4, 4},
+        AnyShape{"OneEquation", "\n1\t2\t3\n", "", 1, 3},
+        AnyShape{"TenInTwo",
+                 [] {
+                   std::string text;
+                   for (int r = 0; r < 10; ++r) text += "1;2;" + std::to_string(r) + "\n";
+                   return text;
+                 }(),
+                 "", 10, 3},
+        AnyShape{"Empty", "",
+                 "В файле нет ни одного уравнения: нужно от 1 до 10, по одному в строке"},
+        AnyShape{"OneUnknown", "1;2\n3;4\n",
+                 "Строка 1: в ней 2 ячейки, а нужно от 3 до 11 (от 2 до 10 коэффициентов и правая "
+                 "часть); ячейки разделяются табуляцией или «;»"},
+        AnyShape{"RowsDiffer", "1;2;3;4\n\n5;6;7\n",
+                 "Строка 3: в ней 3 ячейки, а нужно 4 (3 коэффициента и правая часть); ячейки "
+                 "разделяются табуляцией или «;»"},
+        AnyShape{"ElevenEquations", "\n" + tenEquations() + "\n1\t2\n",
+                 "Строка 13: 11-е уравнение, а уравнений может быть не больше 10"},
+        AnyShape{"NotUtf8", "1;2;3\n\xFF;2;3\n", "Строка 2" + kNotUtf8}),
+    [](const auto& info) { return std::string(info.param.name); });
