@@ -40,6 +40,9 @@ class Board {
   // fractions). The window locks both from Start to Cancel, but a step asks every time.
   virtual int varCount() const = 0;
   virtual bool approximate() const = 0;
+  // The number of equations m (1..10), read by Start only when any system is examined; a board
+  // that keeps no count of its own has as many equations as unknowns.
+  virtual int equationCount() const { return varCount(); }
 
   // Appends a line to the log. A text with CR LF in it is several lines.
   virtual void addLine(const std::string& line) = 0;
