@@ -229,6 +229,18 @@ const Case kCases[] = {
      Verdict::kInfinite},
     {"everything zero: every unknown free", {{"0", "0", "0"}, {"0", "0", "0"}}, Verdict::kInfinite},
     {"zero coefficients, b not zero", {{"0", "0", "0"}, {"0", "0", "7"}}, Verdict::kNone},
+    {"10x2: eight rows 0 = 0",
+     {{"1", "1", "2"},
+      {"1", "-1", "0"},
+      {"2", "0", "2"},
+      {"3", "1", "4"},
+      {"3", "-1", "2"},
+      {"3", "-3", "0"},
+      {"3", "3", "6"},
+      {"1", "3", "4"},
+      {"-2", "4", "2"},
+      {"0", "-2", "-2"}},
+     Verdict::kUnique},
     {"square and regular",
      {{"2", "1", "-1", "8"}, {"-3", "-1", "2", "-11"}, {"-2", "1", "2", "-3"}},
      Verdict::kUnique},
@@ -467,6 +479,25 @@ TEST_F(AnySystem, AnInconsistentSystemEndsAtTheZeroRows) {
   EXPECT_EQ(session.failures, Lines{});
   EXPECT_EQ(session.board.selection, (solver::GridRect{0, 2, 3, 2}));
   EXPECT_EQ(session.board.row(2), (Lines{"0", "0", "0", "-0,5"}));
+}
+
+// A cell that does not read fails with its message, as every step does; the solution ends there.
+TEST_F(AnySystem, AnUnreadableCellFailsWithItsMessageAndTheSolutionEnds) {
+  // Two free columns read only the coefficients: the right-hand side is first read by the zero
+  // rows.
+  solve({{"0", "0", "abc"}, {"0", "0", "0"}}, false);
+  EXPECT_EQ(session.failures, Lines{"'abc' is not a valid floating point value."});
+  EXPECT_EQ(log().back(), "Делить не на что, столбец пропускаем; это был последний столбец.");
+  EXPECT_EQ(session.solver.state().State, solver::StateCode::Finished);
+  EXPECT_FALSE(session.board.nextEnabled);
+
+  // The only row's pivot is read by the first click; the steps after it meet the cell again.
+  solve({{"abc", "3", "4"}}, false);
+  ASSERT_FALSE(session.failures.empty());
+  EXPECT_EQ(session.failures.front(), "'abc' is not a valid floating point value.");
+  EXPECT_EQ(session.solver.state().State, solver::StateCode::Finished);
+  EXPECT_FALSE(session.board.nextEnabled);
+  EXPECT_FALSE(logged("Общее решение:"));
 }
 
 // With the setting on, a square system with one solution takes the clicks and writes the texts
