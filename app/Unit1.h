@@ -100,6 +100,7 @@ class TForm1 : public controls::Form, private solver::Board {
   void setSelection(const solver::GridRect& rect) override;
   int varCount() const override;      // n, the position of UpDown1
   bool approximate() const override;  // CheckBox1 checked
+  int equationCount() const override;
   void addLine(const std::string& line) override;
   void addHeading(const std::string& text) override;
   void showCoefficient(int row, const std::string& caption) override;

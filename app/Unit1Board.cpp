@@ -25,6 +25,8 @@ int TForm1::varCount() const { return UpDown1->position(); }
 
 bool TForm1::approximate() const { return CheckBox1->isChecked(); }
 
+int TForm1::equationCount() const { return varCount(); }
+
 void TForm1::addLine(const std::string& line) { Memo1->addLine(QString::fromStdString(line)); }
 
 // The header opens the step in the log; the box keeps the step in view from it on.

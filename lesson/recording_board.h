@@ -26,6 +26,7 @@ class RecordingBoard final : public solver::Board {
   void setSelection(const solver::GridRect& rect) override;
   int varCount() const override { return shown_.varCount(); }
   bool approximate() const override { return shown_.approximate(); }
+  int equationCount() const override { return shown_.equationCount(); }
   void addLine(const std::string& line) override;
   void addHeading(const std::string& text) override;
   void showCoefficient(int row, const std::string& caption) override {

@@ -43,6 +43,10 @@ class Session {
 
   // The decimals kept in approximate mode, for the next steps; ignored while the input is locked.
   void setDigits(int digits);
+  // Every kind of system (m equations, free unknowns, no solution, the general solution), or only
+  // those with one solution, as the steps were first made: taken at Start.
+  void setAnySystem(bool on) { solver_.SetAnySystem(on); }
+  bool anySystem() const { return solver_.anySystem(); }
   // Self-check: taken at Start, so that a change during a solution counts from the next one.
   void setSelfCheck(bool on) { selfCheckWanted_ = on; }
   bool selfCheck() const { return selfCheckWanted_; }

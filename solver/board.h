@@ -41,6 +41,8 @@ class Board {
   // every time.
   virtual int varCount() const = 0;
   virtual bool approximate() const = 0;
+  // The number of equations m (1..10), read by Start only when any system is examined.
+  virtual int equationCount() const = 0;
 
   // Appends a line to the log. A text with CR LF in it is several lines.
   virtual void addLine(const std::string& line) = 0;

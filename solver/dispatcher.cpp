@@ -1,5 +1,7 @@
 // Start, Next and the move to the next column: the frame every step runs in.
 
+#include <algorithm>
+
 #include "solver/solver.h"
 
 namespace solver {
@@ -16,12 +18,20 @@ void Solver::StepHeader() { board_.addHeading("\r\n= " + std::to_string(StepNo) 
 
 void Solver::Start(const TypedCell& typed) {
   const int n = VarCount();
+  // The count is kept in range by the window; the clamp only keeps the rows inside the grid.
+  const int m = anySystem_ ? std::clamp(board_.equationCount(), 1, 10) : n;
   board_.setColCount(n + 1);
-  board_.setRowCount(n);
+  board_.setRowCount(m);
   for (int c = 0; c <= n; ++c) {
-    for (int r = 0; r < n; ++r) {
+    for (int r = 0; r < m; ++r) {
       SetCell(c, r, Arith().Entered(typed(c, r)));
     }
+  }
+  // Taken only once the copy has succeeded: a failed Start leaves the solver as it was.
+  AnySystem = anySystem_;
+  if (AnySystem) {
+    EqCount = m;
+    State = NextInPass();  // a single equation has its only row to work from the start
   }
 }
 
@@ -30,6 +40,9 @@ void Solver::Reset() {
   State = StateCode::PivotSearch;
   CurCol = 0;
   CurRow = 0;
+  Rank = 0;
+  BasicCol = {};
+  Expressed = {};
 }
 
 void Solver::Next() {
@@ -43,6 +56,11 @@ void Solver::Next() {
     case StateCode::RowOperations: RowOperationStep(); break;
     case StateCode::NextColumn: NextColumnStep(); break;
     case StateCode::Result: ResultStep(); break;
+    case StateCode::LastRow: LastRowStep(); break;
+    case StateCode::ZeroRows: ZeroRowsStep(); break;
+    case StateCode::GeneralSystem: GeneralSystemStep(); break;
+    case StateCode::Express: ExpressStep(); break;
+    case StateCode::GeneralAnswer: GeneralAnswerStep(); break;
     default: break;  // Finished after the last step: nothing left to do
   }
 }
@@ -55,8 +73,13 @@ void Solver::ChainNext() {
 }
 
 void Solver::NextColumnStep() {
+  if (AnySystem) BasicCol[static_cast<std::size_t>(CurRow)] = CurCol;
   ++CurCol;
   ++CurRow;
+  if (AnySystem) {
+    State = NextInPass();
+    return;
+  }
   // The last column needs no elimination: the next click writes the result.
   State = VarCount() == CurCol + 1 ? StateCode::Result : StateCode::PivotSearch;
 }

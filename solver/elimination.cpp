@@ -7,8 +7,8 @@ namespace solver {
 void Solver::CoefficientStep() {
   State = StateCode::Announcement;
   for (std::string& slot : Coef) slot.clear();
-  const int n = VarCount();
-  for (int i = CurRow + 1; i < n; ++i) {
+  const int m = EquationCount();
+  for (int i = CurRow + 1; i < m; ++i) {
     Coef[i] = Arith().Coefficient(Cell(CurCol, i), Cell(CurCol, CurRow), Digits);
   }
   // Rows 1 to 3 have a label; one whose coefficient is "0" keeps its caption and stays hidden.
@@ -41,9 +41,10 @@ void Solver::RowOperationStep() {
   Select({1, 1, 1, 1});
   Select({-1, -1, -1, -1});
   const int n = VarCount();
-  for (int j = CurCol + 1; j < n; ++j) {
+  const int m = EquationCount();
+  for (int j = CurRow + 1; j < m; ++j) {
     for (int i = 0; i <= n; ++i) {
-      SetCell(i, j, Arith().AddMultiple(Cell(i, j), Coef[j], Cell(i, CurCol), Digits));
+      SetCell(i, j, Arith().AddMultiple(Cell(i, j), Coef[j], Cell(i, CurRow), Digits));
     }
   }
   ChainNext();

@@ -19,6 +19,7 @@ class MemoryBoard : public Board {
  public:
   // What the window's controls would hold.
   int n = 4;
+  int m = 0;  // the number of equations; 0: as many as unknowns
   bool isApproximate = true;
   std::array<std::array<std::string, kMaxRows>, kMaxColumns> typed;  // the input grid, [col][row]
 
@@ -40,6 +41,7 @@ class MemoryBoard : public Board {
   void setRowCount(int count) override { rowCount = count; }
   void setSelection(const GridRect& rect) override { selection = rect; }
   int varCount() const override { return n; }
+  int equationCount() const override { return m > 0 ? m : n; }
   bool approximate() const override { return isApproximate; }
   void addLine(const std::string& line) override;
   void addHeading(const std::string& text) override { addLine(text); }

@@ -26,6 +26,7 @@ const std::string kCredits[] = {
 void Solver::ResultStep() {
   State = StateCode::Finished;
   board_.setNextEnabled(false);
+  if (AnySystem) Select({-1, -1, -1, -1});  // the crossed-out rows are no longer highlighted
   StepHeader();
   Log("Теперь из полученной расширенной матрицы составляем систему уравнений:");
   Log("------------------");
@@ -54,6 +55,11 @@ void Solver::ResultStep() {
   // The values are what the whole solution was for: they stay in view, also where the step is
   // taller than the log and its header has to scroll off.
   board_.keepInView(n + 1);
+  if (AnySystem) UniqueSolutionRanks();
+  Ending();
+}
+
+void Solver::Ending() {
   Log("");
   Log("         КОНЕЦ РЕШЕНИЯ!");
   for (const std::string& line : kCredits) Log(line);

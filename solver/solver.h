@@ -26,24 +26,32 @@ class Solver : private SolverState {
   // copies the typed cells column by column, unchanged in approximate mode and as fraction text
   // in exact mode (the mode is read for every cell). A cell that does not convert ends the copy
   // there. Locking the input and running the first Next are the window's part.
+  // When any system is examined (SetAnySystem), the grid has m rows, m read from the board, and
+  // the solution keeps the setting and m until the next Start.
   void Start(const TypedCell& typed);
 
   // One click on Next: the step number goes up by one and the step of State runs.
   void Next();
 
-  // The row of the largest magnitude in column Col from row FirstRow down to row n - 1; of equal
-  // magnitudes the uppermost. Reads the cells in row order, so that of two unreadable cells the
-  // upper one is named; changes nothing.
+  // The row of the largest magnitude in column Col from row FirstRow down to the last row (n - 1,
+  // or m - 1 when any system is examined); of equal magnitudes the uppermost. Reads the cells in
+  // row order, so that of two unreadable cells the upper one is named; changes nothing.
   std::uint8_t GetMax(std::uint8_t Col, std::uint8_t FirstRow) const;
 
   // Approximate mode: divides every cell of the pivot row by the pivot, rounded to Digits.
   void DividePivotRow();
 
-  // Back to the ready state: step 0, state PivotSearch, column 0. PivotRow, Digits, Coef and
-  // SelRect keep their values.
+  // Back to the ready state: step 0, state PivotSearch, column 0, no rank, no pivot columns and
+  // no expressions. PivotRow, Digits, Coef and SelRect keep their values.
   void Reset();
 
   void SetDigits(std::uint8_t digits) { Digits = digits; }
+
+  // Whether the next Start examines any system: m equations in n unknowns, free columns passed
+  // over, zero rows, the ranks and the general solution. Off by default: then every step is the
+  // square elimination, which fails on a zero pivot.
+  void SetAnySystem(bool on) { anySystem_ = on; }
+  bool anySystem() const { return anySystem_; }
 
   // Takes over every variable of another moment of a solution: a step back, or a step worked out
   // on a copy of the board before it is shown.
@@ -64,7 +72,26 @@ class Solver : private SolverState {
   void ChainNext();
   void StepHeader();
 
+  // Any system (general_solution.cpp).
+  void FreeColumnStep();
+  void LastRowStep();
+  void ZeroRowsStep();
+  void GeneralSystemStep();
+  void ExpressStep();
+  void GeneralAnswerStep();
+  // The step that follows once the pass stands at (CurCol, CurRow); the rank when it has ended.
+  StateCode NextInPass();
+  // The closing line of a solution with a single answer: the ranks and n compared.
+  void UniqueSolutionRanks();
+  void Ending();  // the end line and the credits
+  bool IsZero(const std::string& text) const;
+  bool IsBasic(int col) const;
+  std::string EquationLine(int row) const;
+  std::string ExpressionText(int col) const;  // "x = 4/3 — 2·y", from Expressed
+
   int VarCount() const { return board_.varCount(); }
+  // The rows of the working grid: m when any system is examined, n otherwise.
+  int EquationCount() const { return AnySystem ? EqCount : VarCount(); }
   // The arithmetic of the mode the board is in now.
   const Arithmetic& Arith() const { return ArithmeticFor(board_.approximate()); }
   std::string Cell(int col, int row) const { return board_.cell(col, row); }
@@ -73,6 +100,7 @@ class Solver : private SolverState {
   void Log(const std::string& line) { board_.addLine(line); }
 
   Board& board_;
+  bool anySystem_ = false;  // the setting; Start hands it to the solution
 };
 
 }  // namespace solver
