@@ -38,10 +38,12 @@ WorkedStep WorkOut(const solver::Board& board, const solver::SolverState& state)
   solver::MemoryBoard& copy = worked.before;
   copy.n = board.varCount();
   copy.isApproximate = board.approximate();
+  // Every kind of system has m equations; otherwise m is n.
+  copy.m = state.AnySystem ? state.EqCount : copy.n;
   copy.colCount = copy.n + 1;
-  copy.rowCount = copy.n;
+  copy.rowCount = copy.m;
   for (int c = 0; c <= copy.n; ++c)
-    for (int r = 0; r < copy.n; ++r) copy.setCell(c, r, board.cell(c, r));
+    for (int r = 0; r < copy.m; ++r) copy.setCell(c, r, board.cell(c, r));
   solver::MemoryBoard after = copy;
   RecordingBoard recorder(after);
   recorder.record(worked.record);
@@ -132,15 +134,19 @@ std::optional<Question> Checker::Ask(const solver::Board& board, const solver::S
   }
   const solver::MemoryBoard& before = worked.before;
   const int n = before.n;
+  const int m = before.m;
   const int col = state.CurCol;
   const int row = state.CurRow;
+  // A column whose candidates are all zero has no pivot: the step names its unknown free and
+  // moves on, which is nothing to work out.
+  if (code == solver::StateCode::PivotSearch && worked.state.CurCol != col) return std::nullopt;
   Question question;
   question.mode = {before.isApproximate, state.Digits};
   const std::string column = Number(col + 1);
   switch (code) {
     case solver::StateCode::PivotSearch: {
       const int pivot = worked.state.PivotRow;
-      const std::string rows = Number(row + 1) + "–" + Number(n);
+      const std::string rows = Number(row + 1) + "–" + Number(m);
       question.rowNumber = true;
       question.text = "В " + column + "-м столбце ищем главный (максимальный по модулю) элемент " +
                       "среди строк " + rows + ". В какой строке он находится?";
@@ -167,7 +173,7 @@ std::optional<Question> Checker::Ask(const solver::Board& board, const solver::S
       // they leave in it are the same every time. Row by row, as a student reads the grid.
       std::vector<CellChange> rowsBelow;
       for (const CellChange& change : worked.record.changed)
-        if (change.row > col && change.before != change.after) rowsBelow.push_back(change);
+        if (change.row > row && change.before != change.after) rowsBelow.push_back(change);
       std::sort(rowsBelow.begin(), rowsBelow.end(), [](const CellChange& a, const CellChange& b) {
         return std::pair(a.row, a.col) < std::pair(b.row, b.col);
       });
@@ -199,9 +205,9 @@ std::optional<Question> Checker::Ask(const solver::Board& board, const solver::S
       for (const CellChange& change : worked.record.changed)
         if (change.col == c && change.row == r) question.expected = change.after;
       question.why = "Новый " + name + " = " + name + " + k[" + Number(r + 1) + "] × " +
-                     CellName(c, col) + " = " + Bracketed(before.cell(c, r)) + " + " +
+                     CellName(c, row) + " = " + Bracketed(before.cell(c, r)) + " + " +
                      Bracketed(state.Coef[static_cast<std::size_t>(r)]) + " × " +
-                     Bracketed(before.cell(c, col)) + ".";
+                     Bracketed(before.cell(c, row)) + ".";
       break;
     }
     default: {  // the result

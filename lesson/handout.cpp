@@ -60,6 +60,12 @@ std::string equation(const std::vector<std::string>& cells) {
   return line + " = " + (right.empty() ? std::string("(пусто)") : withRealMinus(right));
 }
 
+// The number of unknowns: the cells of an equation but its right-hand side. As many as equations
+// but where a lesson examines a system of any size.
+int unknowns(const HandoutInput& input) {
+  return input.system.empty() ? 0 : static_cast<int>(input.system.front().size()) - 1;
+}
+
 bool isCoefficient(const std::string& text) { return !text.empty() && text != "0"; }
 
 // One click of the solution, as both forms write it.
@@ -150,7 +156,7 @@ struct Handout {
 
 Handout makeHandout(const HandoutInput& input) {
   Handout h;
-  const int n = static_cast<int>(input.system.size());
+  const int n = unknowns(input);
   for (const auto& row : input.system)
     if (!row.empty()) h.system.push_back(equation(row));
   h.mode = input.mode.approximate ? "Вычисления приближённые: десятичные дроби, округление до " +
@@ -166,7 +172,11 @@ Handout makeHandout(const HandoutInput& input) {
   for (const Snapshot& click : input.clicks) h.steps.push_back(makeStep(click, n));
   if (!input.clicks.empty()) {
     const Snapshot& last = input.clicks.back();
-    if (last.after.State == solver::StateCode::Finished && last.record.failures.empty()) {
+    // The values, where the last click found the one solution by back substitution; a system
+    // with no solution or infinitely many ends with its verdict in the log instead.
+    const solver::StateCode kind = last.record.kind;
+    const bool unique = kind == solver::StateCode::Result || kind == solver::StateCode::LastRow;
+    if (last.after.State == solver::StateCode::Finished && unique && last.record.failures.empty()) {
       for (const auto& row : h.steps.back().grid) h.result.push_back(equation(row));
       for (int c = 0; c < n && c < solver::kMaxVariables; ++c)
         h.values.push_back(variableName(c) + " = " +
@@ -320,7 +330,7 @@ std::string HtmlEscaped(std::string_view text) {
 
 std::string HandoutHtml(const HandoutInput& input) {
   const Handout h = makeHandout(input);
-  const int n = static_cast<int>(input.system.size());
+  const int n = unknowns(input);
   std::string out =
       "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
@@ -372,7 +382,7 @@ std::string HandoutHtml(const HandoutInput& input) {
 
 std::string HandoutText(const HandoutInput& input) {
   const Handout h = makeHandout(input);
-  const int n = static_cast<int>(input.system.size());
+  const int n = unknowns(input);
   std::string out = input.title + "\n\nСистема уравнений:\n";
   for (const std::string& line : h.system) out += "  " + line + "\n";
   out += h.mode + "\n" + h.letters + "\n";

@@ -15,7 +15,7 @@ namespace lesson {
 
 struct HandoutInput {
   std::string title;  // the program's title, the page's heading
-  // The typed system: n rows of n + 1 texts, the right-hand side last, as in the input grid.
+  // The typed system: m rows of n + 1 texts, the right-hand side last, as in the input grid.
   std::vector<std::vector<std::string>> system;
   solver::Mode mode;
   // One snapshot per click of the solution, the first one Start's.

@@ -36,6 +36,7 @@ void Session::beginClick() {
   open_ = {};
   open_.kind = solver_.state().State;
   open_.column = solver_.state().CurCol;
+  open_.row = solver_.state().CurRow;
   recorder_.record(open_);
 }
 
@@ -48,7 +49,10 @@ void Session::endClick(bool completed) {
   r.number = s.StepNo;
   r.completed = completed;
   const int c = r.column;
-  if (r.kind == solver::StateCode::PivotSearch) r.pivotRow = s.PivotRow;
+  const int row = r.row;
+  const bool pivotFound = s.CurCol == c;  // a free column moves the pass on at once
+  if (r.kind == solver::StateCode::PivotSearch && pivotFound) r.pivotRow = s.PivotRow;
+  const int equations = s.AnySystem ? s.EqCount : board_.varCount();
   if (completed) {
     switch (r.kind) {
       case solver::StateCode::RowExchange:
@@ -58,15 +62,15 @@ void Session::endClick(bool completed) {
       case solver::StateCode::Division:
         // The pivot as it stood before the click: the division has made it 1 since.
         for (const CellChange& change : r.changed)
-          if (change.col == c && change.row == c)
-            r.operations.push_back({RowOperation::Kind::Division, c, c, change.before});
+          if (change.col == c && change.row == row)
+            r.operations.push_back({RowOperation::Kind::Division, row, row, change.before});
         break;
       case solver::StateCode::Announcement:
       case solver::StateCode::RowOperations:
-        for (std::size_t j = static_cast<std::size_t>(c) + 1; j < s.Coef.size(); ++j) {
+        for (std::size_t j = static_cast<std::size_t>(row) + 1; j < s.Coef.size(); ++j) {
           const std::string& k = s.Coef[j];
-          if (static_cast<int>(j) >= board_.varCount() || k.empty() || k == "0") continue;
-          r.operations.push_back({RowOperation::Kind::AddMultiple, static_cast<int>(j), c, k});
+          if (static_cast<int>(j) >= equations || k.empty() || k == "0") continue;
+          r.operations.push_back({RowOperation::Kind::AddMultiple, static_cast<int>(j), row, k});
         }
         break;
       default: break;

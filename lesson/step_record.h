@@ -43,7 +43,9 @@ struct StepRecord {
   // and the move to the next column with it.
   solver::StateCode kind{};
   int column = 0;  // the column being worked, 0-based
-  // The row the pivot search found (0-based), for a click that ran the pivot search.
+  int row = 0;     // the row receiving the column's pivot, 0-based: the column's, but for free ones
+  // The row the pivot search found (0-based), for a click that ran the pivot search and found a
+  // pivot (a column whose candidates are all zero has none: its unknown is free).
   std::optional<int> pivotRow;
   // The row operations the click made, in their order; none for a click that failed part way.
   std::vector<RowOperation> operations;

@@ -1,0 +1,100 @@
+// A lesson on a system of any size: what its clicks record, what the self-check asks and what the
+// handout writes where a column has no pivot and the system has infinitely many solutions.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lesson/handout.h"
+#include "testing/session.h"
+
+namespace {
+
+using lesson::RowOperation;
+using solver::StateCode;
+
+// x + 2y + z + m = 3, 2x + 4y + 3z + m = 8, x + 2y + 2z + 2m = 6: y has no pivot once x is
+// eliminated, so the pivot of z's column stands in row 2.
+const testkit::Rows kThreeInFour = {
+    {"1", "2", "1", "1", "3"}, {"2", "4", "3", "1", "8"}, {"1", "2", "2", "2", "6"}};
+
+class AnySystemLesson : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    session.type(kThreeInFour);
+    session.board.n = 4;
+    session.board.m = 3;
+    session.setExact(true);
+    session.lesson.setAnySystem(true);
+  }
+  // Runs the solution to its end, answering every question with what it expects.
+  std::vector<lesson::Question> solveAsking() {
+    std::vector<lesson::Question> asked;
+    session.lesson.setSelfCheck(true);
+    session.handle([&] {
+      session.lesson.start([&](int c, int r) {
+        return session.board.typed.at(static_cast<std::size_t>(c)).at(static_cast<std::size_t>(r));
+      });
+    });
+    while (session.lesson.phase() == lesson::Phase::Running) {
+      if (const std::optional<lesson::Question> question = session.lesson.question()) {
+        asked.push_back(*question);
+        EXPECT_TRUE(session.lesson.answer(question->expected)->right) << question->text;
+      }
+      session.handle([&] { session.lesson.next(); });
+    }
+    return asked;
+  }
+  testkit::Session session;
+};
+
+TEST_F(AnySystemLesson, AFreeColumnRecordsNoPivotAndTheRowsMoveOnWithoutIt) {
+  session.start();
+  while (session.board.nextEnabled) session.next();
+  ASSERT_EQ(session.failures, std::vector<std::string>{});
+  const std::vector<lesson::Snapshot>& clicks = session.lesson.history().clicks();
+  ASSERT_GE(clicks.size(), 9U);
+  EXPECT_EQ(clicks[1].record.operations,
+            (std::vector<RowOperation>{{RowOperation::Kind::Exchange, 0, 1, {}}}));
+  const lesson::StepRecord& free = clicks[4].record;
+  EXPECT_EQ(free.kind, StateCode::PivotSearch);
+  EXPECT_EQ(free.column, 1);
+  EXPECT_EQ(free.row, 1);
+  EXPECT_EQ(free.pivotRow, std::nullopt);
+  EXPECT_TRUE(free.operations.empty());
+  // z's pivot in the row y left: the row operation works row 3 with row 2.
+  EXPECT_EQ(clicks[5].record.pivotRow, 1);
+  EXPECT_EQ(clicks[8].record.operations,
+            (std::vector<RowOperation>{{RowOperation::Kind::AddMultiple, 2, 1, "1"}}));
+
+  lesson::HandoutInput input;
+  input.system = kThreeInFour;
+  input.mode = solver::Mode::Exact();
+  input.clicks = clicks;
+  const std::string text = lesson::HandoutText(input);
+  EXPECT_NE(text.find("R\u2083 \u2190 R\u2083 + 1\u00b7R\u2082"), std::string::npos) << text;
+  EXPECT_NE(text.find("Общее решение:"), std::string::npos);
+  // Infinitely many solutions: no values of x₁…x₄ stand at the end.
+  EXPECT_EQ(text.find("x\u2081 = "), std::string::npos) << text;
+}
+
+TEST_F(AnySystemLesson, TheSelfCheckAsksAboutPivotsOnlyWhereThereIsOne) {
+  const std::vector<lesson::Question> asked = solveAsking();
+  EXPECT_EQ(session.failures, std::vector<std::string>{});
+  std::vector<std::string> pivotQuestions;
+  for (const lesson::Question& q : asked)
+    if (q.rowNumber) pivotQuestions.push_back(q.text);
+  EXPECT_EQ(pivotQuestions,
+            (std::vector<std::string>{
+                "В 1-м столбце ищем главный (максимальный по модулю) элемент среди строк 1–3. В "
+                "какой строке он находится?",
+                "В 3-м столбце ищем главный (максимальный по модулю) элемент среди строк 2–3. В "
+                "какой строке он находится?"}));
+  EXPECT_EQ(session.board.log.back(), "Проверь себя: верных ответов " +
+                                          std::to_string(asked.size()) + " из " +
+                                          std::to_string(asked.size()) + ".");
+}
+
+}  // namespace
