@@ -112,6 +112,7 @@ void TForm1::createControls() {
   GroupBox1->setPopupMenu(PopupMenu2);
   PopupMenu2->setAccessibleName(GroupBox1->title());
   addSystemFileItems(*this);
+  createAnySystem();
   NewSystemItem = addNewSystemItem(*this);  // the last item of the popup
 
   GroupBox2 = new controls::GroupBox(QStringLiteral("Текущий результат действий"), this);
@@ -216,6 +217,7 @@ void TForm1::Button3Click(QObject*) {
   session_.cancel();
   Button2->setEnabled(true);
   UpDown1->setEnabled(true);
+  EquationsUpDown->setEnabled(true);
   StringGrid1->setEnabled(true);
   CheckBox1->setEnabled(true);
   CheckBox1Click(CheckBox1);
@@ -226,6 +228,7 @@ void TForm1::showLessonState() {
   const bool locked = session_.inputLocked();
   OpenSystemItem->setEnabled(!locked);
   NewSystemItem->setEnabled(!locked);
+  AnySystemItem->setEnabled(!locked);
   SaveSolution->setEnabled(locked);
   StepBack->setEnabled(session_.canStepBack());
 }
@@ -234,7 +237,7 @@ void TForm1::UpDown1Click(QObject*, controls::UpDown::Arrow) {
   const int n = UpDown1->position();
   Edit1->setText(QString::number(n));
   StringGrid1->setColCount(n + 1);
-  StringGrid1->setRowCount(n);
+  StringGrid1->setRowCount(equations());
 }
 
 void TForm1::FormCreate(QObject*) {
@@ -254,6 +257,7 @@ void TForm1::Button2Click(QObject* Sender) {
   // A cell that does not convert ends Start inside the copy, with the controls still unlocked.
   session_.start([this](int col, int row) { return StringGrid1->cell(col, row).toStdString(); });
   UpDown1->setEnabled(false);
+  EquationsUpDown->setEnabled(false);
   Button2->setEnabled(false);
   // Only the last rectangle is ever drawn: the input grid is left with no selected cell, also
   // after Cancel, until the user picks one.

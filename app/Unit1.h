@@ -90,7 +90,8 @@ class TForm1 : public controls::Form, private solver::Board {
 
  private:
   void createControls();
-  void createStepBack();  // Unit1StepBack.cpp
+  void createStepBack();   // Unit1StepBack.cpp
+  void createAnySystem();  // any_system.cpp
 
   // The solver's board over the widgets.
   std::string cell(int col, int row) const override;  // working grid
@@ -126,4 +127,19 @@ class TForm1 : public controls::Form, private solver::Board {
   QAction* OpenSystemItem = nullptr;
   QAction* SaveSystemItem = nullptr;
   QAction* NewSystemItem = nullptr;  // app/variant_dialog.cpp
+
+  // «Исследовать любую систему» (app/any_system.cpp): m equations beside n unknowns, with their
+  // own count in the input group while it is checked.
+  QAction* AnySystemItem = nullptr;
+  controls::Label* EquationsLabel = nullptr;
+  controls::Edit* EquationsEdit = nullptr;
+  controls::UpDown* EquationsUpDown = nullptr;
+  void AnySystemClick(QObject* Sender);
+  void EquationsUpDownClick(QObject* Sender, controls::UpDown::Arrow Button);
+  // The number of equations: the second count while any system is examined, n otherwise.
+  int equations() const;
+  // Sets both counts and the input grid's size, as the user's clicks on the spins do.
+  void setCounts(int m, int n);
+  // The typed system: m rows of n + 1 cells, the right-hand side last.
+  std::vector<std::vector<std::string>> typedSystem() const;
 };

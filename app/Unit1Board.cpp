@@ -25,7 +25,7 @@ int TForm1::varCount() const { return UpDown1->position(); }
 
 bool TForm1::approximate() const { return CheckBox1->isChecked(); }
 
-int TForm1::equationCount() const { return varCount(); }
+int TForm1::equationCount() const { return equations(); }
 
 void TForm1::addLine(const std::string& line) { Memo1->addLine(QString::fromStdString(line)); }
 

@@ -55,12 +55,7 @@ QAction* addSaveSolutionItem(TForm1& form) {
 lesson::HandoutInput handoutInput(const TForm1& form) {
   lesson::HandoutInput input;
   input.title = kApplicationTitle;
-  const int n = form.UpDown1->position();
-  for (int r = 0; r < n; ++r) {
-    std::vector<std::string> row;
-    for (int c = 0; c <= n; ++c) row.push_back(form.StringGrid1->cell(c, r).toStdString());
-    input.system.push_back(row);
-  }
+  input.system = form.typedSystem();
   input.mode = {form.CheckBox1->isChecked(), form.UpDown2->position()};
   input.clicks = form.history().clicks();
   return input;

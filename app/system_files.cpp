@@ -75,14 +75,17 @@ void openSystemFile(TForm1& form, const QString& path) {
   // A drop comes whatever the lock; the greyed item and its key never get here.
   if (form.session().inputLocked())
     fail(QStringLiteral("Систему нельзя открыть во время решения: сначала нажмите «Отмена»"));
-  const lesson::SystemRows rows = lesson::ReadSystemFile(readBounded(path));
+  // A lesson that examines any system takes any size; otherwise n equations of n + 1 cells.
+  const std::string bytes = readBounded(path);
+  const lesson::SystemRows rows = form.AnySystemItem->isChecked() ? lesson::ReadAnySystemFile(bytes)
+                                                                  : lesson::ReadSystemFile(bytes);
 
-  const int n = static_cast<int>(rows.size());
+  const int m = static_cast<int>(rows.size());
+  const int n = static_cast<int>(rows.front().size()) - 1;
   // A text left in an open cell editor would otherwise land on the loaded cell when it closes.
   form.StringGrid1->commitEdit();
-  form.UpDown1->setPosition(n);
-  form.UpDown1Click(form.UpDown1, controls::UpDown::Arrow::Up);
-  for (int r = 0; r < n; ++r)
+  form.setCounts(m, n);
+  for (int r = 0; r < m; ++r)
     for (int c = 0; c <= n; ++c)
       form.StringGrid1->setCell(c, r, QString::fromStdString(rows[r][c]));
   controls::announce(QStringLiteral("Открыта система из файла «%1»: %2")
@@ -94,18 +97,19 @@ void saveSystemFile(TForm1& form, const QString& path) {
   app::rememberFolderOf(path);
   // A text still in an open cell editor was typed: it is part of the system.
   form.StringGrid1->commitEdit();
-  const int n = form.UpDown1->position();
-  lesson::SystemRows rows(static_cast<std::size_t>(n));
-  for (int r = 0; r < n; ++r)
-    for (int c = 0; c <= n; ++c) rows[r].push_back(form.StringGrid1->cell(c, r).toStdString());
+  const lesson::SystemRows rows = form.typedSystem();
   const std::string text = lesson::WriteSystemFile(rows);
 
   writeWhole(path, text,
              QStringLiteral("Файл «%1» не удаётся записать: нет такой папки, нет права записи "
                             "или диск полон")
                  .arg(shown(path)));
-  controls::announce(QStringLiteral("Система из %1 уравнений сохранена в файл «%2»")
-                         .arg(n)
+  // "из" asks the genitive: из 1 уравнения, из 3 уравнений, из 21 уравнения.
+  const std::size_t m = rows.size();
+  const bool one = m % 10 == 1 && m % 100 != 11;
+  controls::announce(QStringLiteral("Система из %1 %2 сохранена в файл «%3»")
+                         .arg(m)
+                         .arg(one ? QStringLiteral("уравнения") : QStringLiteral("уравнений"))
                          .arg(QFileInfo(path).fileName()),
                      form);
 }

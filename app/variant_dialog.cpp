@@ -115,6 +115,8 @@ QAction* addNewSystemItem(TForm1& form) {
         const lesson::Variant variant = lesson::MakeVariant(*choice);
         // An editor still open would put its old text back over the new cell when it closes.
         form.StringGrid1->commitEdit();
+        // A variant is square: as many equations as unknowns.
+        form.setCounts(choice->n, choice->n);
         for (int r = 0; r < choice->n; ++r)
           for (int c = 0; c <= choice->n; ++c)
             form.StringGrid1->setCell(

@@ -38,6 +38,10 @@ class AccessibilityTest : public WindowTest {
         {"Label1", f.Label1, "Число переменных", QAccessible::StaticText},
         {"Edit1", f.Edit1, "Число переменных", QAccessible::EditableText},
         {"UpDown1", f.UpDown1, "Число переменных", QAccessible::SpinBox},
+        // The second count, shown while any system is examined.
+        {"EquationsLabel", f.EquationsLabel, "Уравнений", QAccessible::StaticText},
+        {"EquationsEdit", f.EquationsEdit, "Число уравнений", QAccessible::EditableText},
+        {"EquationsUpDown", f.EquationsUpDown, "Число уравнений", QAccessible::SpinBox},
         {"CheckBox1", f.CheckBox1, "Приближённое вычисление", QAccessible::CheckBox},
         {"Label2", f.Label2, "Число знаков после запятой", QAccessible::StaticText},
         {"Edit2", f.Edit2, "Число знаков после запятой", QAccessible::EditableText},
