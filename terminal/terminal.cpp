@@ -158,6 +158,20 @@ void Terminal::dispatch(const std::vector<std::string>& words, const std::string
     saveSolution(words);
   } else if (isOneOf(verb, {"вариант", "variant"})) {
     variant(words);
+  } else if (isOneOf(verb, {"любая", "any"})) {
+    requireReady("Менять вид системы");
+    anySystem_ = !anySystem_;
+    session_.setAnySystem(anySystem_);
+    board_.m = board_.n;
+    out_ << (anySystem_ ? "Исследовать любую систему: включено; «уравнений M» — число уравнений.\n"
+                        : "Исследовать любую систему: выключено.\n");
+    showSystem();
+  } else if (isOneOf(verb, {"уравнений", "m"})) {
+    requireReady("Менять число уравнений");
+    if (!anySystem_) fail("Число уравнений задаётся отдельно только в режиме «любая»");
+    if (words.size() < 2) fail("После «уравнений» нужно число от 1 до 10");
+    board_.m = numberArgument(words[1], 1, solver::kMaxRows, "Неверное число уравнений");
+    showSystem();
   } else if (isOneOf(verb, {"проверь", "check"})) {
     session_.setSelfCheck(!session_.selfCheck());
     out_ << (session_.selfCheck() ? "Проверь себя: включено, со следующего «начать».\n"
@@ -219,9 +233,11 @@ void Terminal::cancel() {
   out_ << "Решение отменено.\n";
 }
 
+int Terminal::equations() const { return anySystem_ && board_.m > 0 ? board_.m : board_.n; }
+
 std::vector<std::vector<std::string>> Terminal::typedRows() const {
-  std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(board_.n));
-  for (int r = 0; r < board_.n; ++r)
+  std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(equations()));
+  for (int r = 0; r < equations(); ++r)
     for (int c = 0; c <= board_.n; ++c)
       rows[static_cast<std::size_t>(r)].push_back(
           board_.typed[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]);
@@ -229,7 +245,8 @@ std::vector<std::vector<std::string>> Terminal::typedRows() const {
 }
 
 void Terminal::takeRows(const std::vector<std::vector<std::string>>& rows) {
-  board_.n = static_cast<int>(rows.size());
+  board_.n = static_cast<int>(rows.front().size()) - 1;
+  board_.m = static_cast<int>(rows.size());
   for (std::size_t r = 0; r < rows.size(); ++r)
     for (std::size_t c = 0; c < rows[r].size(); ++c) board_.typed.at(c).at(r) = rows[r][c];
   showSystem();
@@ -242,7 +259,11 @@ void Terminal::typeSystem() {
   out_ << "Уравнения по одному в строке, ячейки через «;», в конце пустая строка:\n";
   std::string text;
   for (std::string line; std::getline(in_, line) && !line.empty();) text += line + "\n";
-  takeRows(lesson::ReadSystemFile(text));
+  takeRows(read(text));
+}
+
+lesson::SystemRows Terminal::read(std::string_view text) const {
+  return anySystem_ ? lesson::ReadAnySystemFile(text) : lesson::ReadSystemFile(text);
 }
 
 void Terminal::setVariables(const std::vector<std::string>& words) {
@@ -250,6 +271,7 @@ void Terminal::setVariables(const std::vector<std::string>& words) {
   if (words.size() < 2) fail("После «переменных» нужно число от 2 до 10");
   board_.n = numberArgument(words[1], solver::kMinVariables, solver::kMaxVariables,
                             "Неверное число переменных");
+  if (!anySystem_) board_.m = board_.n;
   showSystem();
 }
 
@@ -269,7 +291,7 @@ void Terminal::setMode(const std::vector<std::string>& words) {
 
 void Terminal::open(const std::string& path) {
   requireReady("Открыть систему");
-  takeRows(lesson::ReadSystemFile(readBounded(path)));
+  takeRows(read(readBounded(path)));
 }
 
 void Terminal::saveSystem(const std::vector<std::string>& words) {
@@ -304,6 +326,7 @@ void Terminal::variant(const std::vector<std::string>& words) {
   choice.number = numberArgument(words[1], lesson::kFirstVariant, lesson::kLastVariant,
                                  "Неверный номер варианта");
   choice.n = board_.n;
+  board_.m = board_.n;  // a variant is square
   for (std::size_t i = 2; i < words.size(); ++i) {
     if (isOneOf(words[i], {"дроби", "fractions"}))
       choice.fractions = true;
@@ -317,8 +340,11 @@ void Terminal::variant(const std::vector<std::string>& words) {
 
 void Terminal::showSystem() {
   out_ << "Система, "
-       << lesson::CountOf(static_cast<std::size_t>(board_.n), "переменная", "переменные",
-                          "переменных")
+       << lesson::CountOf(static_cast<std::size_t>(equations()), "уравнение", "уравнения",
+                          "уравнений")
+       << ", "
+       << lesson::CountOf(static_cast<std::size_t>(board_.n), "неизвестное", "неизвестных",
+                          "неизвестных")
        << ":\n";
   for (const std::vector<std::string>& row : typedRows()) {
     out_ << " ";
@@ -375,6 +401,9 @@ void Terminal::showHelp() {
           "  решение ФАЙЛ (handout)   сохранить решение: .html — веб-страница, иначе текст\n"
           "  вариант N [дроби] [без-обмена] (variant)   система по номеру варианта\n"
           "  проверь (check)          режим «Проверь себя» со следующего «начать»\n"
+          "  любая (any)              исследовать любую систему: без решения, с бесконечным\n"
+          "                           множеством решений, уравнений больше или меньше\n"
+          "  уравнений M (m)          число уравнений в режиме «любая», от 1 до 10\n"
           "  выход (quit)             выйти\n";
 }
 

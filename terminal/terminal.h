@@ -6,9 +6,11 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lesson/session.h"
+#include "lesson/system_file.h"
 #include "solver/memory_board.h"
 
 namespace terminal {
@@ -54,12 +56,16 @@ class Terminal {
   void showNewLines();
   void showHelp();
   std::vector<std::vector<std::string>> typedRows() const;
+  int equations() const;
+  // A system file's rows, of the size the lesson takes: any, or n equations of n + 1 cells.
+  lesson::SystemRows read(std::string_view text) const;
 
   std::istream& in_;
   std::ostream& out_;
   solver::MemoryBoard board_;
   lesson::Session session_{board_};
   int digits_ = 5;
+  bool anySystem_ = false;
   std::size_t shownLines_ = 0;  // the log's lines already printed
   bool quit_ = false;
 };

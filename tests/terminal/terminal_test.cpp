@@ -136,3 +136,24 @@ TEST(Terminal, WritesTheHandoutAndTheSystem) {
 }
 
 }  // namespace
+
+namespace {
+
+// «любая»: four equations in three unknowns typed as rows, solved to the verdict of the ranks;
+// the count of equations is refused outside it.
+TEST(Terminal, AnySystemGoesOnToTheRanks) {
+  Typed refused("уравнений 3\nвыход\n");
+  EXPECT_TRUE(
+      refused.printed("Ошибка: Число уравнений задаётся отдельно только в режиме «любая».\n"));
+
+  Typed run("точно\nлюбая\nввод\n1;1;1;6\n1;-1;0;-1\n0;1;-1;-1\n2;0;1;6\n\n" + repeated("\n", 20) +
+            "выход\n");
+  EXPECT_TRUE(run.printed("Система, 4 уравнения, 3 неизвестных:\n"));
+  EXPECT_TRUE(
+      run.printed("Здесь rang A = 3 ≠ rang Ā = 4, поэтому система несовместна: решений "
+                  "нет.\n"))
+      << run.out.str();
+  EXPECT_EQ(run.terminal.session().phase(), lesson::Phase::Finished);
+}
+
+}  // namespace
