@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/rational.h"
 #include "testing/session.h"
 
 // Named: the unity build puts this file beside others with helpers of the same names.
@@ -26,23 +27,7 @@ using testkit::Session;
 const std::string kLetters = "xyzmnopqrs";
 const std::string kDash = " \u2014 ";
 
-// An exact rational from decimal text ("-34,5") or fraction text ("3/-4").
-mpq_class rational(const std::string& s) {
-  mpq_class value;
-  if (const auto comma = s.find(','); comma != std::string::npos) {
-    value = mpq_class(mpz_class(s.substr(0, comma) + s.substr(comma + 1), 10));
-    mpz_class scale;
-    mpz_ui_pow_ui(scale.get_mpz_t(), 10, s.size() - comma - 1);
-    value /= scale;
-  } else if (const auto slash = s.find('/'); slash != std::string::npos) {
-    value = mpq_class(mpz_class(s.substr(0, slash), 10)) /
-            mpq_class(mpz_class(s.substr(slash + 1), 10));
-  } else {
-    value = mpq_class(mpz_class(s, 10));
-  }
-  value.canonicalize();
-  return value;
-}
+mpq_class rational(const std::string& s) { return testkit::Rational(s); }
 
 using Matrix = std::vector<std::vector<mpq_class>>;
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/rational.h"
 #include "testing/session.h"
 
 namespace {
@@ -40,24 +41,7 @@ std::string joined(const Lines& lines) {
   return text;
 }
 
-// An exact rational from the text of a typed decimal ("-34,5") or a fraction text ("3/-4").
-mpq_class rational(const std::string& s) {
-  mpq_class value;
-  if (const auto comma = s.find(','); comma != std::string::npos) {
-    const std::string digits = s.substr(0, comma) + s.substr(comma + 1);
-    value = mpq_class(mpz_class(digits, 10), 1);
-    mpz_class scale;
-    mpz_ui_pow_ui(scale.get_mpz_t(), 10, s.size() - comma - 1);
-    value /= scale;
-  } else if (const auto slash = s.find('/'); slash != std::string::npos) {
-    value = mpq_class(mpz_class(s.substr(0, slash), 10)) /
-            mpq_class(mpz_class(s.substr(slash + 1), 10));
-  } else {
-    value = mpq_class(mpz_class(s, 10));
-  }
-  value.canonicalize();
-  return value;
-}
+mpq_class rational(const std::string& s) { return testkit::Rational(s); }
 
 // The true solution by plain rational Gauss-Jordan elimination, independent of the program.
 std::vector<mpq_class> trueSolution(const Rows& rows) {
