@@ -30,11 +30,12 @@ std::string LetterList(const std::vector<int>& cols) {
   return text;
 }
 
-// A term of an unknown's expression: the sign as the equation lines write it, and a "·" between
-// the number and the letter, since a fraction or a decimal runs into the letter otherwise.
+// A term of an unknown's expression, written as a course writes the general solution: the real
+// minus sign between terms, and a "·" between the number and the letter, since a fraction or a
+// decimal runs into the letter otherwise.
 std::string ProductTerm(const std::string& S, int col) {
   if (S == "0") return {};
-  if (S.front() == '-') return " \u2014 " + (S == "-1" ? "" : S.substr(1) + "\u00b7") + Letter(col);
+  if (S.front() == '-') return " \u2212 " + (S == "-1" ? "" : S.substr(1) + "\u00b7") + Letter(col);
   return " + " + (S == "1" ? "" : S + "\u00b7") + Letter(col);
 }
 
@@ -258,12 +259,16 @@ std::string Solver::ExpressionText(int col) const {
   std::string text = Letter(col) + " =";
   if (e.constant != "0" || terms.empty()) return text + " " + e.constant + terms;
   if (terms.starts_with(" + ")) terms.erase(0, 2);
+  // A leading minus stands against its term: "x = −2·y".
+  if (terms.starts_with(" \u2212 ")) terms.erase(4, 1);
   return text + terms;
 }
 
 void Solver::GeneralAnswerStep() {
   State = StateCode::Finished;
   board_.setNextEnabled(false);
+  // The answer is the whole system's: no row of the grid stays highlighted.
+  Select({-1, -1, -1, -1});
   const int n = VarCount();
   const Arithmetic& arith = Arith();
   std::vector<int> basic;

@@ -84,6 +84,7 @@ TEST_F(AnySystemTest, AThreeByFourSystemEndsWithItsGeneralSolution) {
   EXPECT_TRUE(
       log().contains("Значит, y — свободное неизвестное: ему можно придавать любые значения."));
   EXPECT_TRUE(log().contains("Общее решение:"));
+  f.grab().save(QStringLiteral(GAUSS_SCREENSHOT_DIR "/any-system-general-solution.png"));
   click(f.Button3);
   EXPECT_TRUE(f.AnySystemItem->isEnabled());
 }

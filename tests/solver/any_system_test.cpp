@@ -25,7 +25,7 @@ using testkit::Rows;
 using testkit::Session;
 
 const std::string kLetters = "xyzmnopqrs";
-const std::string kDash = " \u2014 ";
+const std::string kMinus = " \u2212 ";
 
 mpq_class rational(const std::string& s) { return testkit::Rational(s); }
 
@@ -58,7 +58,7 @@ int rankOf(Matrix a, std::size_t cols) {
   return rank;
 }
 
-// "x = 4/3 — 2·y + m" as the log writes a basic unknown: the constant and the coefficient of
+// "x = 4/3 − 2·y + m" as the log writes a basic unknown: the constant and the coefficient of
 // each free letter.
 struct Parsed {
   mpq_class constant;
@@ -67,7 +67,7 @@ struct Parsed {
 
 Parsed parseExpression(std::string text) {
   Parsed parsed;
-  // The sign of each term: " — " or " + " between terms, or a leading "— " after "= ".
+  // The sign of each term: " − " or " + " between terms, or a leading "−" after "= ".
   std::vector<std::pair<int, std::string>> terms;
   int sign = 1;
   std::string current;
@@ -76,15 +76,15 @@ Parsed parseExpression(std::string text) {
     current.clear();
   };
   std::size_t i = 0;
-  if (text.starts_with("\u2014 ")) {
+  if (text.starts_with("\u2212")) {
     sign = -1;
-    i = std::string("\u2014 ").size();
+    i = std::string("\u2212").size();
   }
   while (i < text.size()) {
-    if (text.compare(i, kDash.size(), kDash) == 0) {
+    if (text.compare(i, kMinus.size(), kMinus) == 0) {
       flush();
       sign = -1;
-      i += kDash.size();
+      i += kMinus.size();
     } else if (text.compare(i, 3, " + ") == 0) {
       flush();
       sign = 1;
@@ -405,11 +405,11 @@ TEST_F(AnySystem, ThreeEquationsInFourUnknownsInExactMode) {
       " Из 1-го уравнения выражаем базисное неизвестное x:",
       "2x + 4y + 3z + m = 8",
       "Подставляем найденные выше выражения для z, m:",
-      "x = — 2·y",
+      "x = −2·y",
       "",
       "= 14 =",
       "Общее решение:",
-      "x = — 2·y,",
+      "x = −2·y,",
       "z = 5/2,",
       "m = 1/2,",
       "где y — любое число.",
