@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"\nточно", "Менять вычисления нельзя во время решения: сначала «отмена»."},
         Mistake{"\nвариант 5", "Новую систему задать нельзя во время решения: сначала «отмена»."},
         Mistake{"назад", "Назад некуда: это первый шаг решения."},
-        Mistake{"решение /tmp/x.txt", "Решения ещё нет: сначала «начать»."}));
+        Mistake{"решение x.txt", "Решения ещё нет: сначала «начать»."}));
 
 // A step that fails is shown as the window's box shows it; the session keeps the click, so a step
 // back undoes it, and the next command goes on.
@@ -110,14 +110,16 @@ TEST(Terminal, SelfCheckAsksAndScores) {
   EXPECT_EQ(run.terminal.board().log.back(), "Проверь себя: верных ответов 4 из 4.");
 }
 
-// The handout a terminal writes is the lesson's, click for click; a system saved is read back.
+// The handout a terminal writes is the lesson's, click for click; a system saved is read back; a
+// folder is no file.
 TEST(Terminal, WritesTheHandoutAndTheSystem) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "terminal-test";
   std::filesystem::create_directories(dir);
   const std::string handout = (dir / "решение.txt").string();
   const std::string system = (dir / "система.txt").string();
-  Typed run("переменных 3\nсохранить " + system + "\nпеременных 2\nоткрыть " + system +
-            "\n\n\nрешение " + handout + "\nвыход\n");
+  Typed run("открыть " + dir.string() + "\nпеременных 3\nсохранить " + system +
+            "\nпеременных 2\nоткрыть " + system + "\n\n\nрешение " + handout + "\nвыход\n");
+  EXPECT_TRUE(run.printed("Ошибка: «" + dir.string() + "» — это папка, а не файл.\n"));
   EXPECT_EQ(run.terminal.board().n, 3);
   EXPECT_TRUE(run.printed("Решение сохранено в файл «" + handout + "».\n"));
   lesson::HandoutInput input;
