@@ -1,6 +1,8 @@
 // Reading a system file from arbitrary bytes: it never crashes, and either gives a system of 2 to
 // 10 equations of n + 1 cells each, as typed cells that a line can carry, or refuses with a
-// message. What it gives is written and read back to the same cells.
+// message. What it gives is written and read back to the same cells. Read as a system of any
+// size, the same bytes give 1 to 10 equations of one size, 3 to 11 cells each, and any file the
+// square reading takes comes out the same.
 
 #include <cstdint>
 #include <string>
@@ -10,9 +12,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes = fuzz::AsText(data, size);
+  lesson::SystemRows any;
+  if (fuzz::ErrorOf([&] { any = lesson::ReadAnySystemFile(bytes); }).empty()) {
+    FUZZ_CHECK(!any.empty() && any.size() <= 10);
+    for (const std::vector<std::string>& row : any)
+      FUZZ_CHECK(row.size() == any.front().size() && row.size() >= 3 && row.size() <= 11);
+  }
   lesson::SystemRows rows;
   const std::string error = fuzz::ErrorOf([&] { rows = lesson::ReadSystemFile(bytes); });
   if (!error.empty()) return 0;
+  FUZZ_CHECK(rows == any);
   FUZZ_CHECK(rows.size() >= 2 && rows.size() <= 10);
   for (const std::vector<std::string>& row : rows) {
     FUZZ_CHECK(row.size() == rows.size() + 1);
