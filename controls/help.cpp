@@ -11,6 +11,12 @@
 #if QT_CONFIG(desktopservices)
 #include <QDesktopServices>
 #elif defined(Q_OS_WIN)
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 // after windows.h, which it needs
 #include <shellapi.h>
