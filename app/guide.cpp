@@ -22,8 +22,9 @@ QString guidePath() {
   return installed;
 }
 
-void openGuide() {
-  const QString path = guidePath();
+void openGuide() { openGuideAt(guidePath()); }
+
+void openGuideAt(const QString& path) {
   if (!QFileInfo(path).isFile())
     throw numbers::Error("Руководство не найдено: нет файла «" +
                          QDir::toNativeSeparators(path).toStdString() + "»");

@@ -12,3 +12,4 @@ QString guidePath();
 // Opens the guide in the system's browser, from the file: nothing is fetched. Throws, with the
 // path, when the file is not there or nothing can open it.
 void openGuide();
+void openGuideAt(const QString& path);  // the same for the guide at path

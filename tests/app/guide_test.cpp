@@ -110,4 +110,15 @@ TEST_F(GuideTest, WhenTheSystemCannotOpenItTheUserIsToldWhereTheGuideIs) {
                                   "»: в системе нет программы для просмотра таких файлов.");
 }
 
+TEST_F(GuideTest, AMissingGuideIsNamedWithItsPath) {
+  const QString missing = QDir::temp().filePath(QStringLiteral("нет-такой-папки/guide.html"));
+  controls::setHelpKey([&] { openGuideAt(missing); });
+  QTest::keyClick(form().Button2, Qt::Key_F1);
+  controls::setHelpKey(openGuide);
+  EXPECT_TRUE(opened.isEmpty());
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].text,
+            "Руководство не найдено: нет файла «" + QDir::toNativeSeparators(missing) + "».");
+}
+
 }  // namespace
