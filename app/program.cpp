@@ -2,13 +2,17 @@
 
 #include <QGuiApplication>
 
+#include "app/guide.h"
 #include "app/system_files.h"
 #include "controls/application.h"
+#include "controls/help.h"
 
 Program::Program() : Program(MainWindowOnly{}) { createDialog(); }
 
 Program::Program(MainWindowOnly)
-    : Form1(std::make_unique<TForm1>(nullptr, TForm1::Showing::BeforeControls)) {}
+    : Form1(std::make_unique<TForm1>(nullptr, TForm1::Showing::BeforeControls)) {
+  controls::setHelpKey(openGuide);  // F1 in every window, dialogs too
+}
 
 void Program::createDialog() {
   BigResult = std::make_unique<TBigResult>(*Form1->StringGrid2, Form1.get());

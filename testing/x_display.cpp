@@ -454,4 +454,41 @@ void Connection::close(xcb_window_t window) {
   if (error) throw std::runtime_error(errorText("SendEvent WM_DELETE_WINDOW", error));
 }
 
+void Connection::pressKey(xcb_window_t window, std::uint32_t keysym) {
+  // The keycode the server's keyboard map gives the keysym.
+  const xcb_setup_t* setup = xcb_get_setup(c_);
+  const int count = setup->max_keycode - setup->min_keycode + 1;
+  std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> map(
+      xcb_get_keyboard_mapping_reply(
+          c_, xcb_get_keyboard_mapping(c_, setup->min_keycode, static_cast<std::uint8_t>(count)),
+          nullptr),
+      &std::free);
+  if (!map) throw std::runtime_error("GetKeyboardMapping failed");
+  const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(map.get());
+  const int perCode = map->keysyms_per_keycode;
+  xcb_keycode_t code = 0;
+  for (int i = 0; i < count * perCode && !code; ++i)
+    if (keysyms[i] == keysym) code = static_cast<xcb_keycode_t>(setup->min_keycode + i / perCode);
+  if (!code)
+    throw std::runtime_error("no key of the keyboard gives keysym " + std::to_string(keysym));
+
+  for (const std::uint8_t type : {XCB_KEY_PRESS, XCB_KEY_RELEASE}) {
+    xcb_key_press_event_t key{};
+    key.response_type = type;
+    key.detail = code;
+    key.time = XCB_CURRENT_TIME;
+    key.root = screen_->root;
+    key.event = window;
+    key.child = XCB_WINDOW_NONE;
+    key.same_screen = 1;
+    static_assert(sizeof key == 32);
+    xcb_generic_error_t* error = xcb_request_check(
+        c_, xcb_send_event_checked(
+                c_, 0, window,
+                type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE,
+                reinterpret_cast<const char*>(&key)));
+    if (error) throw std::runtime_error(errorText("SendEvent of a key", error));
+  }
+}
+
 }  // namespace xdisplay

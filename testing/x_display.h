@@ -127,6 +127,10 @@ class Connection {
   // a WM_DELETE_WINDOW message, which the window must have said it takes.
   void close(xcb_window_t window);
 
+  // Presses and releases the key of keysym (an X keysym, such as 0xFFBE for F1) in the window,
+  // with no modifier, as the keyboard would with the window focused: one press and one release.
+  void pressKey(xcb_window_t window, std::uint32_t keysym);
+
  private:
   xcb_atom_t atom(const char* name);
   std::vector<std::uint32_t> cardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type);

@@ -5,17 +5,22 @@
 // The package test runs the same checks on the program that the Debian package installed into a
 // fresh root: GAUSS_STEPPER_LAUNCHER then names a program that replaces itself (exec) with the
 // installed one, so that the window's _NET_WM_PID is still the pid this test started, and
-// GAUSS_SCREENSHOT_DIR where its picture goes.
+// GAUSS_SCREENSHOT_DIR where its picture goes, and GAUSS_INSTALLED_ROOT the root it runs in.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -56,15 +61,29 @@ std::string asanOptions() {
   return options + "strict_string_checks=0";
 }
 
+// What F1 asks the desktop to open goes through xdg-open; a stand-in records its argument
+// instead of starting a browser. For the built program it comes first on the program's PATH;
+// the package test puts one into the root, at /usr/bin/xdg-open, writing where this one does.
+constexpr char kOpenedLog[] = "/tmp/gauss-stepper-opened.txt";
+
 class DesktopTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(opener_.isValid());
+    QFile script(opener_.filePath(QStringLiteral("xdg-open")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >>'" + openedLog().toUtf8() + "'\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFile::ExeOwner);
+    QFile::remove(openedLog());
+
     display_.emplace();
     x_.emplace(display_->name());  // before the program starts, so that no MapNotify is missed
     program_.emplace(
         fromEnvironment("GAUSS_STEPPER_LAUNCHER", GAUSS_STEPPER_PATH), std::vector<std::string>{},
         std::vector<std::string>{
             "DISPLAY=" + display_->name(),
+            "PATH=" + opener_.path().toStdString() + ":" + fromEnvironment("PATH", "/usr/bin:/bin"),
             "QT_QPA_PLATFORM=xcb",
             "QT_SCALE_FACTOR=1",
             "QT_ENABLE_HIGHDPI_SCALING=0",
@@ -75,6 +94,17 @@ class DesktopTest : public ::testing::Test {
     window_ = x_->waitForTopLevel(*program_, Clock::now() + kPatience).window;
   }
 
+  // The file the stand-in xdg-open writes, as this test sees it, and the root the program's
+  // paths are under.
+  static QString installedRoot() {
+    return QString::fromStdString(fromEnvironment("GAUSS_INSTALLED_ROOT", ""));
+  }
+  QString openedLog() const {
+    return installedRoot().isEmpty() ? opener_.filePath(QStringLiteral("opened.txt"))
+                                     : installedRoot() + QLatin1String(kOpenedLog);
+  }
+
+  QTemporaryDir opener_;
   // Declared in this order so that the program ends before its display does.
   std::optional<xdisplay::VirtualDisplay> display_;
   std::optional<xdisplay::Connection> x_;
@@ -119,6 +149,23 @@ TEST_F(DesktopTest, PaintsItsControlsOnTheWindowColour) {
     SCOPED_TRACE(testing::Message() << "pixel " << x << ", " << y);
     EXPECT_EQ(hex(shot.at(x, y)), hex(kWindowColour));
   }
+}
+
+TEST_F(DesktopTest, F1AsksTheDesktopToOpenTheGuideFromAFileThatIsThere) {
+  x_->pressKey(window_, 0xFFBE);  // XK_F1
+  QFile log(openedLog());
+  const auto deadline = Clock::now() + kPatience;
+  while (!(log.exists() && log.size() > 0) && Clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly))
+      << "nothing asked to be opened within " << kPatience.count() << " s";
+  const QStringList opened = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(opened.size(), 1) << opened.join(' ').toStdString();
+  const QUrl url(opened[0]);
+  ASSERT_TRUE(url.isLocalFile()) << opened[0].toStdString();
+  const QFileInfo guide(installedRoot() + url.toLocalFile());
+  EXPECT_TRUE(guide.isFile()) << guide.filePath().toStdString();
+  EXPECT_EQ(guide.fileName(), "guide.html");
 }
 
 TEST_F(DesktopTest, ClosingFromTheWindowManagerEndsTheProgramWithExitCodeZero) {

@@ -30,10 +30,12 @@ set(doc "${PREFIX}/${DATADIR}/doc/gauss-stepper")
 # The lesson in a terminal, with its own manual page.
 set(terminal "${PREFIX}/${BINDIR}/gauss-stepper-terminal")
 set(terminal_manual "${PREFIX}/${MANDIR}/man1/gauss-stepper-terminal.1.gz")
+# The guide F1 opens: the program looks for it under the same prefix, from its own folder.
+set(guide "${PREFIX}/${DATADIR}/gauss-stepper/guide.html")
 foreach(file "${program}" "${terminal}" "${terminal_manual}" "${entry}"
              "${icons}/scalable/apps/gauss-stepper.svg"
              "${icons}/48x48/apps/gauss-stepper.png" "${icons}/256x256/apps/gauss-stepper.png"
-             "${metainfo}" "${manual}" "${doc}/copyright" "${doc}/changelog.gz")
+             "${metainfo}" "${manual}" "${doc}/copyright" "${doc}/changelog.gz" "${guide}")
   if(NOT EXISTS "${file}")
     fail("missing: ${file}")
   endif()
@@ -170,6 +172,21 @@ function(check_version what file pattern)
 endfunction()
 check_version("changelog" "${doc}/changelog.gz" "^gauss-stepper \\(([^)]*)\\)")
 check_version("manual page" "${manual}" "\"Gauss Stepper ([^\"]*)\"")
+
+# The guide is one page with its pictures inside: nothing beside it to install or to miss.
+if(EXISTS "${guide}")
+  file(READ "${guide}" page)
+  if(NOT page MATCHES "<html lang=\"ru\"" OR page MATCHES "src=\"[^\"d]")
+    fail("the guide is not the self-contained Russian page: ${guide}")
+  endif()
+endif()
+# The manual page tells where the guide is.
+if(EXISTS "${manual}")
+  execute_process(COMMAND gzip -dc "${manual}" OUTPUT_VARIABLE text)
+  if(NOT text MATCHES "/usr/share/gauss-stepper/guide\\.html")
+    fail("the manual page does not name the guide, /usr/share/gauss-stepper/guide.html")
+  endif()
+endif()
 
 if(NOT failures STREQUAL "")
   message(FATAL_ERROR "Installed into ${PREFIX}:\n${failures}")
