@@ -115,8 +115,9 @@ TEST(Terminal, SelfCheckAsksAndScores) {
 TEST(Terminal, WritesTheHandoutAndTheSystem) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "terminal-test";
   std::filesystem::create_directories(dir);
-  const std::string handout = (dir / "решение.txt").string();
-  const std::string system = (dir / "система.txt").string();
+  // ASCII names: a test builds them as narrow strings, which Windows reads in its ANSI code page.
+  const std::string handout = (dir / "solution.txt").string();
+  const std::string system = (dir / "system.txt").string();
   Typed run("открыть " + dir.string() + "\nпеременных 3\nсохранить " + system +
             "\nпеременных 2\nоткрыть " + system + "\n\n\nрешение " + handout + "\nвыход\n");
   EXPECT_TRUE(run.printed("Ошибка: «" + dir.string() + "» — это папка, а не файл.\n"));
