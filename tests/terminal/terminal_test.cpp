@@ -130,9 +130,12 @@ TEST(Terminal, WritesTheHandoutAndTheSystem) {
     for (int c = 0; c <= 3; ++c) input.system.back().push_back(run.terminal.board().typed[c][r]);
   }
   input.clicks = run.terminal.session().history().clicks();
-  std::ifstream written(handout, std::ios::binary);
   std::ostringstream text;
-  text << written.rdbuf();
+  {
+    // Closed before the folder goes: Windows removes no file that is open.
+    std::ifstream written(handout, std::ios::binary);
+    text << written.rdbuf();
+  }
   EXPECT_EQ(text.str(), lesson::HandoutText(input));
   std::filesystem::remove_all(dir);
 }
