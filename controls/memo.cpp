@@ -150,7 +150,6 @@ void Memo::append(const QString& text) {
     if (!document()->isEmpty() || emptyLine_) cursor.insertBlock(lineFormat(), QTextCharFormat());
     cursor.insertText(line, QTextCharFormat());
     emptyLine_ = document()->isEmpty();
-    news_ << line;
   }
   cursor.endEditBlock();
 }
@@ -217,7 +216,6 @@ void Memo::clearLines() {
   headings_.clear();
   keptFirst_ = keptLast_ = QTextCursor();
   emptyLine_ = false;
-  news_.clear();
 }
 
 int Memo::lineCount() const {
@@ -245,16 +243,7 @@ void Memo::truncateLines(int count) {
     // What is left has a line, so its one block is a line even when it is empty.
     emptyLine_ = document()->isEmpty();
   }
-  news_.clear();
   showLatest();
-}
-
-QString Memo::takeNews() {
-  QStringList news;
-  news.swap(news_);
-  while (!news.isEmpty() && news.first().trimmed().isEmpty()) news.removeFirst();
-  while (!news.isEmpty() && news.last().trimmed().isEmpty()) news.removeLast();
-  return news.join(QLatin1Char('\n'));
 }
 
 QStringList Memo::lines() const {

@@ -43,11 +43,8 @@ class Memo : public QTextEdit {
   int lineCount() const;      // as lines() counts them
   QString line(int index) const;
   // Drops every line from line count on, as though they had never been added: the newest
-  // heading left opens the view again as it did when it came, and the news is forgotten.
+  // heading left opens the view again as it did when it came.
   void truncateLines(int count);
-  // The lines added since the last call (or the last clear), one per text line, without the
-  // empty lines around them; what the user typed is not among them.
-  QString takeNews();
 
   // The indent of the continuation rows of a wrapped line, in pixels.
   qreal hangingIndent() const;
@@ -77,7 +74,6 @@ class Memo : public QTextEdit {
   QTextCursor keptLast_;
   bool emptyLine_ = false;     // the document's one empty block is a line (an added "")
   bool appending_ = false;     // our own edit under way
-  QStringList news_;           // added since takeNews() or clearLines()
   bool caretWaiting_ = false;  // where showLatest() put it; the user has not moved it since
 };
 

@@ -269,10 +269,8 @@ void htmlTable(std::string& out, const Step& step, int n) {
     htmlLine(out, "p", step.highlightNote, " class=\"note\" id=\"" + id + "\"");
 }
 
-std::size_t width(const std::string& text) { return solver::DisplayWidth(text); }
-
 std::string padLeft(const std::string& text, std::size_t columns) {
-  const std::size_t w = width(text);
+  const std::size_t w = solver::DisplayWidth(text);
   return std::string(columns > w ? columns - w : 0, ' ') + text;
 }
 
@@ -297,7 +295,8 @@ void textTable(std::string& out, const Step& step, int n) {
   }
   std::vector<std::size_t> widths(table[0].size(), 0);
   for (const auto& line : table)
-    for (std::size_t c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], width(line[c]));
+    for (std::size_t c = 0; c < line.size(); ++c)
+      widths[c] = std::max(widths[c], solver::DisplayWidth(line[c]));
   out += "Матрица после шага " + std::to_string(step.number) +
          (step.highlightNote.empty() ? ":\n" : " (в скобках [ ] выделенные клетки):\n");
   for (const auto& line : table) {
@@ -388,7 +387,7 @@ std::string HandoutText(const HandoutInput& input) {
   out += h.mode + "\n" + h.letters + "\n";
   for (const Step& step : h.steps) {
     const std::string title = "Шаг " + std::to_string(step.number);
-    out += "\n" + title + "\n" + std::string(width(title), '-') + "\n";
+    out += "\n" + title + "\n" + std::string(solver::DisplayWidth(title), '-') + "\n";
     for (const std::string& line : step.lines) out += line + "\n";
     if (!step.operations.empty()) {
       out += "Действия со строками:\n";

@@ -48,10 +48,7 @@ void History::endClick(const solver::Board& board, const solver::SolverState& st
 
 void History::noteFailure(const std::string& message) {
   if (clicks_.empty()) return;
-  StepRecord& record = clicks_.back().record;
-  record.failures.push_back(message);
-  // A click that failed part way made no whole row operation.
-  record.operations.clear();
+  clicks_.back().record.failures.push_back(message);
 }
 
 void History::stepBack(solver::Board& board, solver::Solver& solver) {

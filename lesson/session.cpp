@@ -47,7 +47,6 @@ void Session::endClick(bool completed) {
   const solver::SolverState& s = solver_.state();
   StepRecord& r = open_;
   r.number = s.StepNo;
-  r.completed = completed;
   const int c = r.column;
   const int row = r.row;
   const bool pivotFound = s.CurCol == c;  // a free column moves the pass on at once

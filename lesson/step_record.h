@@ -59,7 +59,6 @@ struct StepRecord {
   std::vector<std::string> logLines;
   // The messages of the failures the click met, as the error box shows them.
   std::vector<std::string> failures;
-  bool completed = false;  // ran to its end, no failure
 };
 
 }  // namespace lesson

@@ -29,14 +29,11 @@ class Terminal {
   // «Ошибка: …», told to the session, and the next command is read.
   void command(const std::string& line);
 
-  // Opens a system file as «открыть» does (the file named on the command line).
-  void open(const std::string& path);
-
-  bool finished() const { return quit_; }
   const solver::MemoryBoard& board() const { return board_; }
   const lesson::Session& session() const { return session_; }
 
  private:
+  void open(const std::string& path);
   void dispatch(const std::vector<std::string>& words, const std::string& line);
   void start();
   void next();
