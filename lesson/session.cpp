@@ -55,8 +55,8 @@ void Session::endClick(bool completed) {
   if (completed) {
     switch (r.kind) {
       case solver::StateCode::RowExchange:
-        if (s.PivotRow != c)
-          r.operations.push_back({RowOperation::Kind::Exchange, c, s.PivotRow, {}});
+        if (s.PivotRow != row)
+          r.operations.push_back({RowOperation::Kind::Exchange, row, s.PivotRow, {}});
         break;
       case solver::StateCode::Division:
         // The pivot as it stood before the click: the division has made it 1 since.

@@ -98,3 +98,27 @@ TEST_F(AnySystemLesson, TheSelfCheckAsksAboutPivotsOnlyWhereThereIsOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// After a free column the pivot row runs behind the column: the exchange that brings z's pivot up
+// names rows 2 and 3, not the column's number.
+TEST(AnySystemLessonExchange, AfterAFreeColumnTheExchangeNamesTheRows) {
+  testkit::Session session;
+  session.type({{"2", "4", "1", "1", "1"}, {"1", "2", "1", "0", "1"}, {"1", "2", "3", "1", "1"}});
+  session.board.n = 4;
+  session.board.m = 3;
+  session.setExact(true);
+  session.lesson.setAnySystem(true);
+  session.start();
+  while (session.board.nextEnabled) session.next();
+  ASSERT_EQ(session.failures, std::vector<std::string>{});
+  std::vector<lesson::RowOperation> exchanges;
+  for (const lesson::Snapshot& click : session.lesson.history().clicks())
+    if (click.record.kind == StateCode::RowExchange)
+      exchanges.insert(exchanges.end(), click.record.operations.begin(),
+                       click.record.operations.end());
+  EXPECT_EQ(exchanges, (std::vector<RowOperation>{{RowOperation::Kind::Exchange, 1, 2, {}}}));
+}
+
+}  // namespace
