@@ -205,8 +205,10 @@ void TForm1::createControls() {
   };
 
   // Tab order: the first group, the second, the log, then the buttons.
-  QWidget* order[] = {StringGrid1, UpDown1, Edit1,       Button2, Button3, CheckBox1,
-                      Edit2,       UpDown2, StringGrid2, Memo1,   Button4, Button1};
+  // The count of equations, hidden unless any system is examined, stands before the variables'.
+  QWidget* order[] = {StringGrid1, EquationsUpDown, EquationsEdit, UpDown1, Edit1,
+                      Button2,     Button3,         CheckBox1,     Edit2,   UpDown2,
+                      StringGrid2, Memo1,           Button4,       Button1};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   createStepBack();

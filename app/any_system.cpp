@@ -29,9 +29,6 @@ void TForm1::createAnySystem() {
   for (QWidget* w : {static_cast<QWidget*>(EquationsLabel), static_cast<QWidget*>(EquationsEdit),
                      static_cast<QWidget*>(EquationsUpDown)})
     w->hide();
-  setTabOrder(StringGrid1, EquationsUpDown);
-  setTabOrder(EquationsUpDown, EquationsEdit);
-  setTabOrder(EquationsEdit, UpDown1);
 
   AnySystemItem = PopupMenu2->addItem(
       QStringLiteral("Исследовать любую систему"), [this] { AnySystemClick(AnySystemItem); },

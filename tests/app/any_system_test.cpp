@@ -48,6 +48,14 @@ TEST_F(AnySystemTest, TheItemShowsTheSecondCountAndTakesItAwayAgain) {
   EXPECT_LE(f.UpDown1->geometry().right(), f.GroupBox1->contentsRect().right());
   for (controls::Label* label : {f.EquationsLabel, f.Label1})
     EXPECT_EQ(label->uncoveredWidth(), label->width()) << label->caption().toStdString();
+  // The keyboard meets the counts in the order they are drawn: equations, then unknowns.
+  QWidget* const focused = QApplication::focusWidget();
+  f.StringGrid1->setFocus();
+  for (QWidget* next : {static_cast<QWidget*>(f.EquationsUpDown),
+                        static_cast<QWidget*>(f.EquationsEdit), static_cast<QWidget*>(f.UpDown1)}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next) << next->accessibleName().toStdString();
+  }
   // Three equations by the spin's arrow: the input grid takes three rows.
   clickArrow(f.EquationsUpDown, controls::UpDown::Arrow::Down);
   EXPECT_EQ(f.EquationsEdit->text(), "3");
@@ -55,7 +63,8 @@ TEST_F(AnySystemTest, TheItemShowsTheSecondCountAndTakesItAwayAgain) {
   EXPECT_EQ(f.StringGrid1->colCount(), 5);
   f.grab().save(QStringLiteral(GAUSS_SCREENSHOT_DIR "/any-system-%1.png")
                     .arg(qEnvironmentVariable("GAUSS_TEST_SCALE_FACTOR", QStringLiteral("1"))));
-  // Unchecked, the window is as it was, pixel for pixel.
+  // Unchecked, the window is as it was, pixel for pixel, the keyboard back where it was.
+  if (focused) focused->setFocus();
   pressCtrlI();
   EXPECT_FALSE(f.EquationsUpDown->isVisible());
   EXPECT_EQ(countsRow(), designed);
