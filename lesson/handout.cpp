@@ -196,7 +196,10 @@ std::string failureLine(const std::string& message) { return "Ошибка: " + 
 // The page's look. Printed: A4, a step kept on one page where it fits, and a table never wider
 // than the page: a text may wrap anywhere, so no cell needs more than its least width, and the
 // columns share the rest of the page by their contents. The least width holds a fraction of nine
-// characters on one line, and eleven columns of it fit A4 at the size of ten variables.
+// characters on one line, and eleven columns of it fit A4 at the size of ten variables. On a
+// phone's screen the same least widths make a table wider than the screen: the table scrolls
+// sideways inside its own box, which a keyboard can reach and a screen reader names, and the
+// rest of the page wraps to the screen.
 constexpr char kStyle[] = R"(@page { size: A4; margin: 15mm 12mm; }
 body { font-family: "DejaVu Sans", "Liberation Sans", Arial, sans-serif; font-size: 11pt;
   line-height: 1.35; color: #000; background: #fff; margin: 0 auto; max-width: 60em; padding: 0 1em;
@@ -225,6 +228,8 @@ table.n7, table.n8 { font-size: 9pt; }
 table.n9, table.n10, table.n11 { font-size: 8pt; }
 p.note { font-size: 10pt; margin: 0.1em 0; }
 tr { break-inside: avoid; }
+div.matrix { overflow-x: auto; }
+@media print { div.matrix { overflow: visible; } }
 )";
 
 void htmlLine(std::string& out, const std::string& tag, const std::string& text,
@@ -244,10 +249,13 @@ void htmlTable(std::string& out, const Step& step, int n) {
   const int cols = step.grid.empty() ? 0 : static_cast<int>(step.grid[0].size());
   const std::string id = "note" + std::to_string(step.number);
   const std::string size = std::to_string(std::max(cols - 1, 0));
+  const std::string caption = "Матрица после шага " + std::to_string(step.number);
+  out += "<div class=\"matrix\" role=\"region\" tabindex=\"0\" aria-label=\"" +
+         HtmlEscaped(caption) + "\">\n";
   out += "<table class=\"n" + size + "\"";
   if (!step.highlightNote.empty()) out += " aria-describedby=\"" + id + "\"";
   out += ">\n";
-  htmlLine(out, "caption", "Матрица после шага " + std::to_string(step.number));
+  htmlLine(out, "caption", caption);
   out += "<colgroup><col class=\"name\"></colgroup>\n";
   out += "<thead><tr><td></td>";
   for (int c = 0; c < cols; ++c)
@@ -264,7 +272,7 @@ void htmlTable(std::string& out, const Step& step, int n) {
     if (withK) out += "<td class=\"k\">" + HtmlEscaped(step.coefficients[r]) + "</td>";
     out += "</tr>\n";
   }
-  out += "</tbody>\n</table>\n";
+  out += "</tbody>\n</table>\n</div>\n";
   if (!step.highlightNote.empty())
     htmlLine(out, "p", step.highlightNote, " class=\"note\" id=\"" + id + "\"");
 }

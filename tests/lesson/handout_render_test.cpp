@@ -1,7 +1,8 @@
 // The handout as browsers and validators meet it: Debian's tidy finds no error or warning in the
-// page, and headless Chromium prints the ten-variable exact solution, with its fractions of
-// forty digits, on A4 without cutting a table. The printed pages are kept as pictures for the
-// eye (build/handout-*.png).
+// page, headless Chromium prints the ten-variable exact solution, with its fractions of forty
+// digits, on A4 without cutting a table, and shows it on a phone's width without the page
+// scrolling sideways. The printed pages and the phone's screen are kept as pictures for the eye
+// (build/handout-*.png).
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,51 @@ TEST(HandoutPrint, SampleStepsAreNotSplit) {
     EXPECT_GE(headingPage, 0) << "step " << number;
     EXPECT_EQ(headingPage, captionPage) << "step " << number << " split across pages";
   }
+}
+
+// On a phone's screen, 360 pixels wide, the page never scrolls sideways: every wide table scrolls
+// inside its own box and the text wraps to the screen. Headless Chromium's window is never so
+// narrow, so the page is shown in a frame of the phone's size, whose host measures it and writes
+// the figures into itself for --dump-dom to read back.
+TEST(HandoutScreen, TenExactFitsAPhoneWidth) {
+  const std::string html = lesson::HandoutHtml(tenExact());
+  const std::string host = R"html(<!DOCTYPE html>
+<html lang="ru"><head><meta charset="utf-8"><title>phone</title></head>
+<body style="margin:0"><iframe id="phone" style="width:360px;height:740px;border:0" srcdoc=")html" +
+                           lesson::HtmlEscaped(html) + R"html("></iframe>
+<script>
+window.addEventListener('load', () => {
+  const page = document.getElementById('phone').contentDocument;
+  const root = page.documentElement;
+  const boxes = [...page.querySelectorAll('div.matrix')];
+  const scrolling = boxes.filter(b => b.scrollWidth > b.clientWidth).length;
+  let widest = 0;
+  for (const e of page.body.querySelectorAll('*'))
+    if (!e.closest('div.matrix')) widest = Math.max(widest, e.getBoundingClientRect().right);
+  const reachable = boxes.every(b => b.tabIndex === 0 && b.getAttribute('aria-label'));
+  document.body.setAttribute('data-measured', [root.scrollWidth, root.clientWidth,
+    page.querySelectorAll('table').length, boxes.length, scrolling, Math.ceil(widest),
+    reachable].join(' '));
+});
+</script></body></html>
+)html";
+  const std::string chromium =
+      "chromium --headless --no-sandbox --disable-gpu --no-first-run --hide-scrollbars "
+      "--virtual-time-budget=10000 --window-size=800,800 --user-data-dir=" +
+      quoted(workDir() / "chromium-profile") + " ";
+  const Output dom = run(chromium + "--dump-dom " + quoted(write("ten-exact-phone.html", host)));
+  std::smatch found;
+  std::regex_search(dom.text, found,
+                    std::regex(R"re(data-measured="(\d+) (\d+) (\d+) (\d+) (\d+) (\d+) (\w+)")re"));
+  ASSERT_FALSE(found.empty()) << dom.text.substr(0, 2000);
+  const int scrollWidth = std::stoi(found[1].str());
+  const int clientWidth = std::stoi(found[2].str());
+  EXPECT_LE(clientWidth, 360);
+  EXPECT_LE(scrollWidth, clientWidth) << "the page scrolls sideways";
+  EXPECT_EQ(std::stoi(found[3].str()), std::stoi(found[4].str())) << "a table outside a box";
+  EXPECT_GT(std::stoi(found[5].str()), 0) << "no table is wider than the screen, or none scrolls";
+  EXPECT_LE(std::stoi(found[6].str()), clientWidth) << "something outside the tables is too wide";
+  EXPECT_EQ(found[7].str(), "true") << "a box a keyboard cannot reach or a screen reader not name";
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ TEST(HandoutHtml, TypedMarkupStaysText) {
     const std::set<std::string> own = {
         "!DOCTYPE", "html",  "head", "meta", "title", "style", "body",    "h1",       "h2",
         "section",  "p",     "pre",  "ul",   "li",    "table", "caption", "colgroup", "col",
-        "thead",    "tbody", "tr",   "th",   "td",    "mark",  "wbr"};
+        "thead",    "tbody", "tr",   "th",   "td",    "mark",  "wbr",     "div"};
     const std::regex tag("<(!?[A-Za-z][A-Za-z0-9]*)");
     for (auto it = std::sregex_iterator(html.begin(), html.end(), tag);
          it != std::sregex_iterator(); ++it)
