@@ -6,6 +6,7 @@
 
 #include "app/Unit1.h"
 #include "app/Unit3.h"
+#include "lesson/title.h"
 
 // The program's two windows, created in start-up order: the main window first (its creation
 // loads the sample system and resets the controls), then the enlarged result dialog, hidden.
@@ -30,9 +31,7 @@ struct Program {
   void createDialog();
 };
 
-// The application title: the task-bar label and the caption of every error box.
-inline constexpr char kApplicationTitle[] =
-    "Решение системы уравнений методом Гаусса с выбором главного элемента.";
+using lesson::kApplicationTitle;
 
 // The icon of every window: the installed icon's pictures, built into the program.
 QIcon applicationIcon();

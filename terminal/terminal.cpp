@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "lesson/failure_text.h"
 #include "lesson/handout.h"
 #include "lesson/russian.h"
 #include "lesson/sample_system.h"
@@ -117,9 +118,7 @@ void Terminal::command(const std::string& line) {
   try {
     dispatch(wordsOf(line), line);
   } catch (const std::exception& error) {
-    std::string text = error.what();
-    // As the window's error box shows it.
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+    const std::string text = lesson::ShownFailure(error.what());
     session_.noteFailure(text);
     showNewLines();
     out_ << "Ошибка: " << text << "\n";
