@@ -13,6 +13,7 @@
 
 #include <gmpxx.h>
 
+#include "numbers/bit_cast.h"
 #include "numbers/digits.h"
 #include "numbers/error.h"
 #include "numbers/int64.h"
@@ -316,7 +317,7 @@ Rounded RoundToStr(double value, std::uint8_t digits) {
   // rather than formatted.
   if (!std::isfinite(value)) throwOverflow();
   // The double widens exactly; m = mantissa * 2^exponent.
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  const std::uint64_t bits = numbers::BitCast<std::uint64_t>(value);
   const bool negative = (bits >> 63) != 0;
   const int biased = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);

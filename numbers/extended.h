@@ -13,6 +13,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "numbers/bit_cast.h"
+
 namespace numbers {
 
 class Extended {
@@ -80,7 +82,7 @@ class Extended {
 
 constexpr Extended::Extended(double value) {
   static_assert(std::numeric_limits<double>::is_iec559, "double must be the IEEE 64-bit format");
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  const std::uint64_t bits = numbers::BitCast<std::uint64_t>(value);
   const std::uint16_t sign = (bits >> 63) != 0 ? 0x8000 : 0;
   const int biased = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
