@@ -1,0 +1,30 @@
+# Makes the one-file page: the style sheet, the module and the page's script put in place of the
+# three marker lines of index.html. Run with cmake -P and -DPAGE, -DCSS, -DSCRIPT, -DMODULE and
+# -DOUTPUT.
+file(READ ${PAGE} page)
+file(READ ${CSS} css)
+file(READ ${SCRIPT} script)
+file(READ ${MODULE} module)
+
+foreach(marker IN ITEMS "<!-- page.css -->" "<!-- module.js -->" "<!-- page.js -->")
+  string(FIND "${page}" "${marker}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${PAGE} has no line ${marker}")
+  endif()
+endforeach()
+# A script's text ends at the first "</script" whatever surrounds it; the module is base64 and
+# generated code, which never needs one, but a page cut short there would fail only in a browser.
+foreach(part IN ITEMS script module)
+  string(TOLOWER "${${part}}" lower)
+  string(FIND "${lower}" "</script" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "The ${part} holds \"</script\", which would end its script element")
+  endif()
+endforeach()
+
+string(REPLACE "<!-- page.css -->" "<style>\n${css}</style>" page "${page}")
+string(REPLACE "<!-- module.js -->" "<script>\n${module}</script>" page "${page}")
+string(REPLACE "<!-- page.js -->" "<script>\n${script}</script>" page "${page}")
+# Written beside and renamed, so that a failed run leaves no half page.
+file(WRITE ${OUTPUT}.part "${page}")
+file(RENAME ${OUTPUT}.part ${OUTPUT})
