@@ -1,5 +1,5 @@
 cmake_minimum_required(VERSION 3.25)
-# Dependencies run one way: numbers <- solver <- lesson <- front ends (app, terminal), and
+# Dependencies run one way: numbers <- solver <- lesson <- front ends (app, terminal, web), and
 # app -> controls. One row per library: its folder, the project folders its sources must not
 # include from ("*": every one but its own), and whether Qt is forbidden too. Fails, naming the file and the include, for every
 # include that breaks its row; and when a test binary of the solver or the lesson needs a Qt
@@ -8,10 +8,11 @@ cmake_minimum_required(VERSION 3.25)
 #   -DLESSON_BINARY=<the lesson's test binary>
 set(rows
   "numbers|*|no Qt"
-  "controls|lesson solver numbers app terminal|Qt"
-  "solver|lesson app controls terminal|no Qt"
-  "lesson|app controls terminal|no Qt"
-  "terminal|app controls|no Qt"
+  "controls|lesson solver numbers app terminal web|Qt"
+  "solver|lesson app controls terminal web|no Qt"
+  "lesson|app controls terminal web|no Qt"
+  "terminal|app controls web|no Qt"
+  "web|app controls terminal testing|no Qt"
 )
 
 # The project's folders: those with a CMakeLists.txt of their own.
