@@ -1,0 +1,113 @@
+// The page by keyboard alone: Tab goes through the controls in the window's order, and Enter on
+// «Начать», then on «Далее» again and again, walks a whole solution without a pointer.
+
+import assert from 'node:assert/strict';
+import { describe, it } from 'node:test';
+
+import {
+  goldenFinalLog, logLines, menu, openPage, press, readGolden, settle,
+} from './browser.mjs';
+
+// The window's tab order: the input grid, the counts (equations before unknowns), Start, Cancel,
+// the mode, the digits, the working grid, the log, Next.
+const windowOrder = [
+  'input-grid', 'equations', 'variables', 'start', 'cancel', 'approximate', 'digits',
+  'working-grid', 'log', 'next',
+];
+
+// Where Tab stops, from the top of the page until it leaves the page, each stop named after the
+// control of the window it stands for (the cells of a grid are its grid) and repeats dropped.
+async function tabStops(page) {
+  // A click on the page's top left corner, where nothing takes the focus, puts the keyboard
+  // before the first control.
+  await page.evaluate(() => document.activeElement?.blur());
+  await page.mouse.click(1, 1);
+  const stops = [];
+  for (let k = 0; k < 300; ++k) {
+    await page.keyboard.press('Tab');
+    const stop = await page.evaluate(() => {
+      const e = document.activeElement;
+      if (!e || e === document.body) return null;
+      // A cell is the grid; a locked grid's box, there only to be scrolled, stands for nothing
+      // of the window's.
+      if (e.closest('#input-grid')) return 'input-grid';
+      if (e.closest('#working-grid, #working-box')) return 'working-grid';
+      return e.id || e.tagName.toLowerCase();
+    });
+    if (stop === null) break;
+    if (stop !== stops.at(-1)) stops.push(stop);
+  }
+  return stops;
+}
+
+describe('keyboard', () => {
+  const cases = [
+    {
+      name: 'at the opening',
+      required: ['input-grid', 'variables', 'start', 'cancel', 'approximate', 'digits'],
+      unreachable: ['equations', 'next'],
+    },
+    {
+      name: 'examining any system',
+      prepare: (page) => menu(page, 'any-system'),
+      required: ['input-grid', 'equations', 'variables', 'start', 'cancel', 'approximate',
+        'digits'],
+      unreachable: ['next'],
+    },
+    {
+      name: 'during a solution',
+      prepare: (page) => press(page, '#start'),
+      required: ['cancel', 'next'],
+      unreachable: ['input-grid', 'equations', 'variables', 'start', 'approximate', 'digits'],
+    },
+  ];
+  for (const c of cases) {
+    it(`Tab follows the window's order ${c.name}`, async () => {
+      const page = await openPage();
+      await c.prepare?.(page);
+      const stops = await tabStops(page);
+      const window = stops.filter((stop) => windowOrder.includes(stop));
+      const sorted = [...window].sort((a, b) => windowOrder.indexOf(a) - windowOrder.indexOf(b));
+      assert.deepEqual(window, sorted, `Tab stops: ${stops.join(', ')}`);
+      for (const control of c.required) {
+        assert.ok(stops.includes(control), `Tab never reaches ${control}: ${stops.join(', ')}`);
+      }
+      for (const control of c.unreachable) {
+        assert.ok(!stops.includes(control), `Tab reaches ${control}: ${stops.join(', ')}`);
+      }
+    });
+  }
+
+  it('Enter on «Начать», then Enter on «Далее» walks the whole sample solution', async () => {
+    const page = await openPage();
+    await page.locator('#start').focus();
+    let presses = 0;
+    do {
+      await page.keyboard.press('Enter');
+      await settle(page);
+      ++presses;
+      assert.equal(await page.locator('#error-dialog').evaluate((d) => d.open), false);
+      if (await page.locator('#next').isEnabled()) {
+        assert.equal(await page.evaluate(() => document.activeElement?.id), 'next',
+          `after Enter ${presses} the keyboard is not on «Далее»`);
+      }
+    } while (await page.locator('#next').isEnabled() && presses < 40);
+    const golden = readGolden('sample-approximate-5.txt');
+    // The clicks the window takes to the end: up to the first that greys «Далее».
+    const clicks = golden.split('\n== ');
+    assert.equal(presses, clicks.findIndex((click) => click.includes('\nnext: disabled')) + 1);
+    const log = goldenFinalLog(golden);
+    assert.deepEqual(await logLines(page), log);
+
+    // Where the keyboard was left, more Enters and Spaces change nothing: the solution stays.
+    const focused = await page.evaluate(() => document.activeElement?.id || 'body');
+    assert.ok(!['start', 'cancel'].includes(focused), `the keyboard was left on #${focused}`);
+    for (const key of ['Enter', 'Space', 'Enter']) {
+      await page.keyboard.press(key);
+      await settle(page);
+    }
+    assert.deepEqual(await logLines(page), log, `keys on #${focused} changed the log`);
+    assert.equal(await page.locator('#start').isDisabled(), true);
+    assert.deepEqual(page.errors, []);
+  });
+});

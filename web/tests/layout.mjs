@@ -1,0 +1,92 @@
+// The page on a phone and on a desktop screen: the document never scrolls sideways, a grid too
+// wide for the screen scrolls inside its own box, and every control stays whole on the screen.
+// The screenshots are kept in build-web/screenshots/ to be looked at.
+
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { describe, it } from 'node:test';
+
+import { menu, openPage, press, screenshotDir, setCount, takeFailures } from './browser.mjs';
+
+// Measured in the page: the document's overflow, each grid's scrolling box, and the controls
+// that stick out of the screen or out of their own box.
+function measure(page) {
+  return page.evaluate(() => {
+    const root = document.documentElement;
+    const scroller = (grid) => {
+      for (let e = grid.parentElement; e && e !== document.body; e = e.parentElement) {
+        const overflow = getComputedStyle(e).overflowX;
+        if (overflow === 'auto' || overflow === 'scroll') {
+          const box = e.getBoundingClientRect();
+          return {
+            scrolls: e.scrollWidth > e.clientWidth,
+            left: box.left,
+            right: box.right,
+            gridWidth: grid.getBoundingClientRect().width,
+          };
+        }
+      }
+      return null;
+    };
+    const controls = ['#start', '#cancel', '#next', '#variables', '#digits', '#approximate',
+      '#input-menu-button', '#result-menu-button', '#log'];
+    const outside = [];
+    for (const selector of controls) {
+      const e = document.querySelector(selector);
+      const box = e.getBoundingClientRect();
+      if (box.left < 0 || box.right > root.clientWidth + 0.5) {
+        outside.push(`${selector} at ${box.left}..${box.right}`);
+      }
+      // A caption cut by its own box.
+      if (e.tagName === 'BUTTON' && e.scrollWidth > e.clientWidth + 1) {
+        outside.push(`${selector}'s caption ${e.scrollWidth} px in ${e.clientWidth} px`);
+      }
+    }
+    return {
+      scrollWidth: root.scrollWidth,
+      clientWidth: root.clientWidth,
+      input: scroller(document.getElementById('input-grid')),
+      working: scroller(document.getElementById('working-grid')),
+      outside,
+    };
+  });
+}
+
+describe('layout', () => {
+  const screens = [
+    { name: 'phone', viewport: { width: 360, height: 740 }, narrow: true },
+    { name: 'desktop', viewport: { width: 1280, height: 800 }, narrow: false },
+  ];
+  for (const screen of screens) {
+    const { width, height } = screen.viewport;
+    it(`${width}x${height}: ten unknowns never scroll the page sideways`, async () => {
+      const page = await openPage({ viewport: screen.viewport });
+      fs.mkdirSync(screenshotDir, { recursive: true });
+      await page.screenshot({ path: path.join(screenshotDir, `${screen.name}-opening.png`) });
+      // A system of ten that solves: the numbered variant the page makes.
+      await setCount(page, '#variables', 10);
+      await menu(page, 'new-system');
+      await page.locator('#variant-ok').click();
+      await press(page, '#start');
+      await press(page, '#next');
+      assert.deepEqual(await takeFailures(page), []);
+      const m = await measure(page);
+      await page.screenshot({
+        path: path.join(screenshotDir, `${screen.name}-${width}x${height}-n10.png`),
+        fullPage: true,
+      });
+      assert.ok(m.scrollWidth <= m.clientWidth,
+        `the page is ${m.scrollWidth} px wide on a ${m.clientWidth} px screen`);
+      assert.deepEqual(m.outside, []);
+      for (const [name, box] of [['input', m.input], ['working', m.working]]) {
+        if (!screen.narrow) continue;
+        assert.ok(box, `the ${name} grid has no scrolling box of its own`);
+        assert.ok(box.scrolls, `the ${name} grid (${box.gridWidth} px) does not scroll in its box`);
+        assert.ok(box.left >= 0 && box.right <= m.clientWidth + 0.5,
+          `the ${name} grid's box sticks out: ${box.left}..${box.right}`);
+      }
+      assert.deepEqual(page.errors, []);
+    });
+  }
+});

@@ -1,0 +1,101 @@
+// The lesson's own tools on the page: a numbered variant gives every computer the same system,
+// «Проверь себя» asks before a step and checks the answer, and a lesson that examines any system
+// reaches a general solution.
+
+import assert from 'node:assert/strict';
+import { describe, it } from 'node:test';
+
+import {
+  logLines, menu, openPage, press, setCount, settle, solveWhole, typedRows,
+  typeSystem,
+} from './browser.mjs';
+
+describe('variants', () => {
+  // As the terminal gives them (gauss-stepper-terminal: «переменных N», «вариант …»).
+  const variants = [
+    {
+      n: 4, number: 17, fractions: false, exchange: true,
+      rows: [
+        ['4', '-5', '-2', '9', '-14'],
+        ['0', '0', '-4', '-3', '33'],
+        ['7', '-3', '-5', '-9', '16'],
+        ['1', '0', '-8', '1', '74'],
+      ],
+    },
+    {
+      n: 3, number: 4321, fractions: true, exchange: false,
+      rows: [['-9', '2', '2', '-31,6'], ['0', '8', '-9', '10'], ['3', '-5', '0', '6,8']],
+    },
+  ];
+  for (const v of variants) {
+    it(`variant ${v.number} of ${v.n} unknowns is the native one`, async () => {
+      const page = await openPage();
+      await setCount(page, '#variables', v.n);
+      await menu(page, 'new-system');
+      const dialog = page.locator('#variant-dialog');
+      assert.equal(await dialog.evaluate((d) => d.open), true);
+      await page.locator('#variant-number').fill(String(v.number));
+      await page.locator(v.fractions ? '#variant-fractions' : '#variant-whole').check();
+      await page.locator(v.exchange ? '#variant-exchange' : '#variant-no-exchange').check();
+      await page.locator('#variant-ok').click();
+      await settle(page);
+      assert.equal(await dialog.evaluate((d) => d.open), false);
+      assert.deepEqual(await typedRows(page), v.rows);
+      assert.deepEqual(await page.evaluate(() => window.gaussStepper.view.typed), v.rows);
+      assert.deepEqual(page.errors, []);
+    });
+  }
+});
+
+describe('self-check', () => {
+  it('asks before the step, checks the answer, then makes the step', async () => {
+    const page = await openPage();
+    await menu(page, 'self-check');
+    assert.equal(
+      await page.locator('[data-command="self-check"]').getAttribute('aria-checked'), 'true');
+    await press(page, '#start');
+    const dialog = page.locator('#question-dialog');
+    assert.equal(await dialog.evaluate((d) => d.open), true);
+    assert.equal(await page.locator('#question-text').textContent(),
+      'В 1-м столбце ищем главный (максимальный по модулю) элемент среди строк 1–4. ' +
+      'В какой строке он находится?');
+    // Nothing of the step is shown before the answer.
+    const mode = 'Режим «Проверь себя»: перед шагами — вопросы.';
+    assert.deepEqual(await logLines(page), [mode]);
+
+    await page.locator('#question-answer').fill('3');
+    await page.locator('#question-answer').press('Enter');
+    await settle(page);
+    const verdict = page.locator('#question-verdict');
+    assert.equal(await verdict.isVisible(), true);
+    assert.equal(await verdict.evaluate((e) => e.innerText),
+      'Неверно. Правильный ответ: 1.\nНаибольший по модулю элемент 1-го столбца среди строк ' +
+      '1–4 находится в 1-й строке: элемент [1 , 1] = 35,8.');
+
+    await page.locator('#question-next').click();
+    await settle(page);
+    assert.equal(await dialog.evaluate((d) => d.open), false);
+    assert.deepEqual(await logLines(page),
+      [mode, '', '= 1 =', ' В 1-м столбце находим главный (максимальный) элемент:',
+        'элемент [1 , 1] = 35,8']);
+    assert.deepEqual(page.errors, []);
+  });
+});
+
+describe('any system', () => {
+  it('two equations in three unknowns end in the general solution', async () => {
+    const page = await openPage();
+    await menu(page, 'any-system');
+    assert.equal(await page.locator('#equations').isVisible(), true);
+    await typeSystem(page, [['1', '1', '1', '6'], ['0', '1', '1', '3']]);
+    assert.deepEqual(await solveWhole(page), []);
+    const log = await logLines(page);
+    const general = log.indexOf('Общее решение:');
+    assert.ok(general >= 0, log.join('\n'));
+    assert.deepEqual(log.slice(general, general + 4),
+      ['Общее решение:', 'x = 3,', 'y = 3 − z,', 'где z — любое число.']);
+    const grid = await page.evaluate(() => window.gaussStepper.view.grid);
+    assert.deepEqual([grid.cols, grid.rows], [4, 2]);
+    assert.deepEqual(page.errors, []);
+  });
+});
