@@ -65,6 +65,10 @@
   // largest system.
   const kMaxColumns = 11;
   const kMaxRows = 10;
+  // The longest text a cell takes, as the window's cell editor takes it.
+  const kMaxCellChars = 32767;
+  // The log's padding above its first line (page.css), kept above the line scrolled to.
+  const kLogPadding = 2;
 
   const page = {
     lesson: null,
@@ -152,9 +156,12 @@
     drawGrid(ui.workingGrid, view.grid, view.selection);
     view.labels.forEach((label, i) => {
       const element = ui.coefficients[i];
-      element.textContent = label.caption;
-      element.title = label.caption;
+      if (element.textContent !== label.caption) element.textContent = label.caption;
       element.classList.toggle('unshown', !label.shown);
+      const cut = label.shown && element.scrollWidth > element.clientWidth;
+      element.classList.toggle('cut', cut);
+      if (cut) element.title = label.caption;
+      else element.removeAttribute('title');
     });
     drawLog(view);
     drawMenus(view);
@@ -190,6 +197,7 @@
           input.type = 'text';
           input.autocomplete = 'off';
           input.spellcheck = false;
+          input.maxLength = kMaxCellChars;
           input.dataset.col = String(c);
           input.dataset.row = String(r);
           input.setAttribute('aria-label', `строка ${r + 1}, столбец ${c + 1}`);
@@ -227,7 +235,9 @@
 
   function drawGrid(table, grid, selection) {
     let body = table.tBodies[0];
-    if (!body || body.rows.length !== grid.rows || (grid.rows && body.rows[0].cells.length !== grid.cols)) {
+    const sized = body && body.rows.length === grid.rows &&
+      (grid.rows === 0 || body.rows[0].cells.length === grid.cols);
+    if (!sized) {
       body = document.createElement('tbody');
       for (let r = 0; r < grid.rows; ++r) {
         const tr = body.insertRow();
@@ -236,15 +246,32 @@
       table.replaceChildren(body);
     }
     const [left, top, right, bottom] = selection || [-1, -1, -1, -1];
+    const changed = [];
     for (let r = 0; r < grid.rows; ++r) {
       const tr = body.rows[r];
       for (let c = 0; c < grid.cols; ++c) {
         const td = tr.cells[c];
         const text = grid.cells[r][c];
-        if (td.textContent !== text) td.textContent = text;
+        if (td.textContent !== text || !sized) {
+          td.textContent = text;
+          changed.push(td);
+        }
         td.classList.toggle('highlighted', c >= left && c <= right && r >= top && r <= bottom);
       }
     }
+    markCutCells(changed);
+  }
+
+  // A text wider than its cell is cut at the cell's edge, never elided: a mark at the edge says
+  // there is more, and the pointer's rest shows it whole (the enlarged result has it too).
+  // Measured after all the texts are in, so that the page is laid out once.
+  function markCutCells(cells) {
+    const cut = cells.map((td) => td.textContent !== '' && td.scrollWidth > td.clientWidth);
+    cells.forEach((td, i) => {
+      td.classList.toggle('cut', cut[i]);
+      if (cut[i]) td.title = td.textContent;
+      else td.removeAttribute('title');
+    });
   }
 
   // The log gets the lines a click added as new elements after those it kept, so that a screen
@@ -267,7 +294,7 @@
     page.logLines = lines.slice();
     // The newest step in view, its header at the top where the rest of the log allows.
     const first = ui.log.children[view.viewLine];
-    ui.log.scrollTop = first ? first.offsetTop - ui.log.clientTop - 2 : 0;
+    ui.log.scrollTop = first ? first.offsetTop - kLogPadding : 0;
   }
 
   function drawMenus(view) {
@@ -992,10 +1019,11 @@
   // ---- The enlarged result -----------------------------------------------------------------------
 
   function enlarge() {
-    // A copy of the working grid's texts and size; its highlight stays with the working grid.
+    showDialog(ui.bigDialog, ui.bigOk);
+    // A copy of the working grid's texts and size, drawn once the dialog is shown, where the cells
+    // have their widths; the highlight stays with the working grid.
     drawGrid(ui.bigGrid, page.view.grid, null);
     ui.bigBox.scrollTo(0, 0);
-    showDialog(ui.bigDialog, ui.bigOk);
   }
 
   ui.bigOk.addEventListener('click', () => closeDialog(ui.bigDialog));
