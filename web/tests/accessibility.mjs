@@ -77,8 +77,8 @@ describe('accessibility', () => {
     },
   ];
   for (const state of states) {
-    it(`axe-core finds no violation with ${state.name}`, async () => {
-      const page = await openPage();
+    it(`axe-core finds no violation with ${state.name}`, async (t) => {
+      const page = await openPage(t);
       await state.prepare?.(page);
       await settle(page);
       const violations = await axeViolations(page);
@@ -87,8 +87,8 @@ describe('accessibility', () => {
     });
   }
 
-  it('the accessibility tree names the main controls as the window does', async () => {
-    const page = await openPage();
+  it('the accessibility tree names the main controls as the window does', async (t) => {
+    const page = await openPage(t);
     const cdp = await page.context().newCDPSession(page);
     // The node a screen reader gets for an element.
     const nodeOf = async (selector) => {

@@ -42,15 +42,17 @@ export function launchChromium() {
 
 let browser;
 
-// The run's one browser: a launch costs more than all the pages a suite opens.
-export async function theBrowser() {
-  browser ??= await launchChromium();
+// The run's one browser: a launch costs more than all the pages a suite opens. The launch itself
+// is kept, so that tests asking at the same time share it.
+export function theBrowser() {
+  browser ??= launchChromium();
   return browser;
 }
 
 export async function closeBrowser() {
-  await browser?.close();
+  const launched = browser;
   browser = undefined;
+  await (await launched)?.close();
 }
 
 // The golden scenarios, as the native export program prints them from the C++ that the window
@@ -68,27 +70,33 @@ export function readGolden(name) {
   return fs.readFileSync(path.join(goldenDir, name), 'utf8');
 }
 
-let shared;
+// Tabs loaded and waiting for a test. Tests load the page again in a tab another test used,
+// which costs half of what a new tab costs (a new renderer); the golden scenarios play two at a
+// time, each in a tab of its own.
+const idle = [];
 
-// The page, loaded afresh and ready: a new document, so a new engine in its opening state. The
-// suites share one tab and load the page again for each test, which costs half of what a new tab
-// costs (a new renderer). Every page error is kept on the page (page.errors): a test that ends
-// with one has found a fault even when the page looked right.
-export async function openPage({ viewport = { width: 1280, height: 800 } } = {}) {
-  if (!shared || shared.isClosed()) {
-    const context = await (await theBrowser()).newContext({ viewport, locale: 'ru-RU' });
-    context.setDefaultTimeout(15000);
-    shared = await context.newPage();
-    shared.on('pageerror', (error) => shared.errors.push(String(error)));
-    shared.on('console', (message) => {
-      if (message.type() === 'error') shared.errors.push(message.text());
-    });
-  }
-  await shared.setViewportSize(viewport);
-  shared.errors = [];
-  await shared.goto(pageUrl);
-  await waitReady(shared);
-  return shared;
+async function newTab() {
+  const context = await (await theBrowser()).newContext({ locale: 'ru-RU' });
+  context.setDefaultTimeout(15000);
+  const page = await context.newPage();
+  page.on('pageerror', (error) => page.errors.push(String(error)));
+  page.on('console', (message) => {
+    if (message.type() === 'error') page.errors.push(message.text());
+  });
+  return page;
+}
+
+// The page for the test t, loaded afresh and ready: a new document, so a new engine in its
+// opening state; the tab goes back when the test ends. Every page error is kept on the page
+// (page.errors): a test that ends with one has found a fault even when the page looked right.
+export async function openPage(t, { viewport = { width: 1280, height: 800 } } = {}) {
+  const page = idle.pop() ?? await newTab();
+  t.after(() => { idle.push(page); });
+  await page.setViewportSize(viewport);
+  page.errors = [];
+  await page.goto(pageUrl);
+  await waitReady(page);
+  return page;
 }
 
 export async function waitReady(page) {

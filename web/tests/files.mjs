@@ -41,8 +41,8 @@ describe('files', () => {
     },
   ];
   for (const file of good) {
-    it(`opens «${file.name}» into the input grid`, async () => {
-      const page = await openPage();
+    it(`opens «${file.name}» into the input grid`, async (t) => {
+      const page = await openPage(t);
       await openSystemFile(page, file.name, file.bytes);
       assert.deepEqual(await takeFailures(page), []);
       assert.equal(await page.locator('#variables').inputValue(), String(file.rows[0].length - 1));
@@ -81,8 +81,8 @@ describe('files', () => {
       message: 'Файл слишком большой: больше 1 МиБ (1048576 байт)',
     },
   ];
-  it('refuses a bad file with the reader\'s message and keeps the typed system', async () => {
-    const page = await openPage();
+  it('refuses a bad file with the reader\'s message and keeps the typed system', async (t) => {
+    const page = await openPage(t);
     const typed = await typedRows(page);
     for (const file of bad) {
       await openSystemFile(page, file.name, file.bytes);
@@ -92,8 +92,8 @@ describe('files', () => {
     assert.deepEqual(page.errors, []);
   });
 
-  it('saves the typed system as «система.txt», which opens again as it was', async () => {
-    const page = await openPage();
+  it('saves the typed system as «система.txt», which opens again as it was', async (t) => {
+    const page = await openPage(t);
     const rows = [['1', '-2', '3,25'], ['0', '1E5', '-4']];
     await typeSystem(page, rows);
     const saved = await download(page, () => menu(page, 'save-system'));
@@ -111,8 +111,8 @@ describe('files', () => {
     { golden: 'sample-exact.txt', exact: true, format: '#solution-text' },
   ];
   for (const handout of handouts) {
-    it(`saves the solution of the sample as the window's handout ${handout.golden}`, async () => {
-      const page = await openPage();
+    it(`saves the solution of the sample as the window's handout ${handout.golden}`, async (t) => {
+      const page = await openPage(t);
       if (handout.exact) await page.locator('#approximate').uncheck();
       assert.deepEqual(await solveWhole(page), []);
       const saved = await download(page, async () => {

@@ -114,10 +114,11 @@ async function play(page, scenario) {
   return transcript.text;
 }
 
-describe('golden scenarios', () => {
+// Two at a time: most of a click's time is spent waiting between the test and the browser.
+describe('golden scenarios', { concurrency: 2 }, () => {
   for (const scenario of goldenScenarios()) {
-    it(scenario.name, async () => {
-      const page = await openPage();
+    it(scenario.name, async (t) => {
+      const page = await openPage(t);
       const made = await play(page, scenario);
       const file = path.join(goldenDir, `${scenario.name}.txt`);
       assert.equal(made, fs.readFileSync(file, 'utf8'));

@@ -62,8 +62,8 @@ describe('keyboard', () => {
     },
   ];
   for (const c of cases) {
-    it(`Tab follows the window's order ${c.name}`, async () => {
-      const page = await openPage();
+    it(`Tab follows the window's order ${c.name}`, async (t) => {
+      const page = await openPage(t);
       await c.prepare?.(page);
       const stops = await tabStops(page);
       const window = stops.filter((stop) => windowOrder.includes(stop));
@@ -78,8 +78,8 @@ describe('keyboard', () => {
     });
   }
 
-  it('Enter on «Начать», then Enter on «Далее» walks the whole sample solution', async () => {
-    const page = await openPage();
+  it('Enter on «Начать», then Enter on «Далее» walks the whole sample solution', async (t) => {
+    const page = await openPage(t);
     await page.locator('#start').focus();
     let presses = 0;
     do {

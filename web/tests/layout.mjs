@@ -60,8 +60,8 @@ describe('layout', () => {
   ];
   for (const screen of screens) {
     const { width, height } = screen.viewport;
-    it(`${width}x${height}: ten unknowns never scroll the page sideways`, async () => {
-      const page = await openPage({ viewport: screen.viewport });
+    it(`${width}x${height}: ten unknowns never scroll the page sideways`, async (t) => {
+      const page = await openPage(t, { viewport: screen.viewport });
       fs.mkdirSync(screenshotDir, { recursive: true });
       await page.screenshot({ path: path.join(screenshotDir, `${screen.name}-opening.png`) });
       // A system of ten that solves: the numbered variant the page makes.

@@ -28,8 +28,8 @@ describe('variants', () => {
     },
   ];
   for (const v of variants) {
-    it(`variant ${v.number} of ${v.n} unknowns is the native one`, async () => {
-      const page = await openPage();
+    it(`variant ${v.number} of ${v.n} unknowns is the native one`, async (t) => {
+      const page = await openPage(t);
       await setCount(page, '#variables', v.n);
       await menu(page, 'new-system');
       const dialog = page.locator('#variant-dialog');
@@ -48,8 +48,8 @@ describe('variants', () => {
 });
 
 describe('self-check', () => {
-  it('asks before the step, checks the answer, then makes the step', async () => {
-    const page = await openPage();
+  it('asks before the step, checks the answer, then makes the step', async (t) => {
+    const page = await openPage(t);
     await menu(page, 'self-check');
     assert.equal(
       await page.locator('[data-command="self-check"]').getAttribute('aria-checked'), 'true');
@@ -83,8 +83,8 @@ describe('self-check', () => {
 });
 
 describe('any system', () => {
-  it('two equations in three unknowns end in the general solution', async () => {
-    const page = await openPage();
+  it('two equations in three unknowns end in the general solution', async (t) => {
+    const page = await openPage(t);
     await menu(page, 'any-system');
     assert.equal(await page.locator('#equations').isVisible(), true);
     await typeSystem(page, [['1', '1', '1', '6'], ['0', '1', '1', '3']]);
