@@ -220,12 +220,14 @@ export async function download(page, action) {
   return { name: offered.suggestedFilename(), bytes: fs.readFileSync(file) };
 }
 
-// The whole log of a golden transcript after its last click: the lines each click added, or the
-// log written whole where a click replaced it.
-export function goldenFinalLog(transcript) {
+// The whole log of a golden transcript after its last click (or after the given number of
+// clicks): the lines each click added, or the log written whole where a click replaced it.
+export function goldenFinalLog(transcript, clicks = Infinity) {
   let log = [];
   let adding = false;
+  let click = 0;
   for (const line of transcript.split('\n')) {
+    if (line.startsWith('== ') && ++click > clicks) break;
     if (line.startsWith('log =')) {
       log = [];
       adding = true;

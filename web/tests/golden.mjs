@@ -24,6 +24,12 @@ function readClick(page) {
     rows.forEach((cells, r) => cells.forEach((td, c) => {
       if (td.classList.contains('highlighted')) highlighted.push([c, r]);
     }));
+    // A highlighted cell must look it: another background than a plain cell's.
+    const background = (td) => td && getComputedStyle(td).backgroundColor;
+    const cells = rows.flat();
+    const marked = cells.find((td) => td.classList.contains('highlighted'));
+    const plain = cells.find((td) => !td.classList.contains('highlighted'));
+    const highlightShows = !marked || !plain || background(marked) !== background(plain);
     const label = (id) => {
       const e = document.getElementById(id);
       return e.hidden || !e.checkVisibility({ visibilityProperty: true }) ? null : e.textContent;
@@ -32,6 +38,7 @@ function readClick(page) {
     return {
       rows: rows.map((cells) => cells.map((td) => td.textContent)),
       highlighted,
+      highlightShows,
       labels: ['k1', 'k2', 'k3'].map(label),
       next: !document.getElementById('next').disabled,
       log: [...document.getElementById('log').children].map((line) => line.textContent),
@@ -88,7 +95,7 @@ async function play(page, scenario) {
   await setCount(page, '#digits', scenario.digits);
   if (scenario.exact) await page.locator('#approximate').uncheck();
   const transcript = new Transcript();
-  for (const action of scenario.clicks) {
+  for (const [k, action] of [...scenario.clicks].entries()) {
     let name;
     if (action === 'S') {
       name = 'Start';
@@ -106,9 +113,10 @@ async function play(page, scenario) {
     const failures = await takeFailures(page);
     const view = await readClick(page);
     const cols = view.rows.length ? view.rows[0].length : 0;
+    const where = `${scenario.name}, click ${k + 1} (${name})`;
     assert.deepEqual(view.highlighted, selectedCells(view.selection, cols, view.rows.length),
-      `${scenario.name}, click ${transcript.text.split('\n== ').length} (${name}): the ` +
-      `highlighted cells are not the selection ${view.selection.join(' ')}`);
+      `${where}: the highlighted cells are not the selection ${view.selection.join(' ')}`);
+    assert.ok(view.highlightShows, `${where}: a highlighted cell looks like the others`);
     transcript.record(name, failures, view);
   }
   return transcript.text;

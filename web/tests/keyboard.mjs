@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
 import {
-  goldenFinalLog, logLines, menu, openPage, press, readGolden, settle,
+  cell, goldenFinalLog, logLines, menu, openPage, pageUrl, press, readGolden, settle,
 } from './browser.mjs';
 
 // The window's tab order: the input grid, the counts (equations before unknowns), Start, Cancel,
@@ -77,6 +77,68 @@ describe('keyboard', () => {
       }
     });
   }
+
+  it('a failure\'s box takes the keyboard; Enter closes it and gives it back', async (t) => {
+    const page = await openPage(t);
+    await page.locator('#approximate').uncheck();
+    await cell(page, 1, 1).fill('1,5x');
+    await page.locator('#start').focus();
+    await page.keyboard.press('Enter');
+    await settle(page);
+    const focused = () => page.evaluate(() => document.activeElement?.id);
+    assert.equal(await page.locator('#error-dialog').evaluate((d) => d.open), true);
+    assert.equal(await page.locator('#error-message').textContent(),
+      '\'5x\' is not a valid integer value.');
+    assert.equal(await focused(), 'error-ok');
+    await page.keyboard.press('Enter');
+    await settle(page);
+    assert.equal(await page.locator('#error-dialog').evaluate((d) => d.open), false);
+    // The input stopped Start: the keyboard stays there, to mend the cell and start again.
+    assert.equal(await focused(), 'start');
+  });
+
+  it('Shift+F10 opens the group\'s menu; arrows and Enter choose, Escape closes', async (t) => {
+    const page = await openPage(t);
+    const focused = () => page.evaluate(() => document.activeElement?.dataset.command ??
+      document.activeElement?.id);
+    await page.locator('#log').focus();
+    await page.keyboard.press('Shift+F10');
+    assert.equal(await focused(), 'enlarge');
+    for (let k = 0; k < 4 && (await focused()) !== 'self-check'; ++k) {
+      await page.keyboard.press('ArrowDown');
+    }
+    await page.keyboard.press('Enter');
+    await settle(page);
+    const item = page.locator('[data-command="self-check"]');
+    assert.equal(await item.getAttribute('aria-checked'), 'true');
+    assert.equal(await item.isVisible(), false);
+    assert.equal(await focused(), 'log');
+
+    await page.keyboard.press('Shift+F10');
+    assert.equal(await focused(), 'enlarge');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.locator('[data-command="enlarge"]').isVisible(), false);
+    assert.equal(await focused(), 'log');
+  });
+
+  it('Alt+← takes the last click back and never leaves the page', async (t) => {
+    const page = await openPage(t);
+    await press(page, '#start');
+    await press(page, '#next');
+    await press(page, '#next');
+    // Headless Chromium goes back on no key of its own, so the page is asked whether it kept the
+    // key from the browser, whose Alt+← would leave the page and the solution with it.
+    await page.evaluate(() => addEventListener('keydown', (event) => {
+      if (event.key === 'ArrowLeft') window.keptFromTheBrowser = event.defaultPrevented;
+    }));
+    await page.keyboard.press('Alt+ArrowLeft');
+    await settle(page);
+    assert.equal(await page.evaluate(() => window.keptFromTheBrowser), true);
+    assert.equal(page.url(), pageUrl);
+    const golden = readGolden('sample-approximate-5.txt');
+    assert.deepEqual(await logLines(page), goldenFinalLog(golden, 2));
+    assert.deepEqual(page.errors, []);
+  });
 
   it('Enter on «Начать», then Enter on «Далее» walks the whole sample solution', async (t) => {
     const page = await openPage(t);
