@@ -13,7 +13,7 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import {
-  goldenScenarios, launchChromium, pageFile, pageUrl, press, setCount, typeSystem, waitReady,
+  goldenScenarios, launchChromium, pageFile, pageUrl, press, typeSystem, waitReady,
 } from '../tests/browser.mjs';
 
 const loads = Number(process.argv[2] ?? 9);
