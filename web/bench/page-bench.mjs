@@ -4,7 +4,7 @@
 //    command with the opening view: what is left between the two is the engine's own start;
 //  - «Далее» at ten unknowns in exact mode (the golden ten-exact system): from the click's event
 //    to the next animation frame after the redraw, and to the end of that frame's rendering.
-// Run after scripts/build-web and the native build of golden_scenarios_json:
+// Run after scripts/test-web (the page, the native golden_scenarios_json, npm ci in web/tests):
 //   node web/bench/page-bench.mjs [loads]
 
 import fs from 'node:fs';
