@@ -1,12 +1,17 @@
-# Makes the one-file page: the style sheet, the module and the page's script put in place of the
-# three marker lines of index.html. Run with cmake -P and -DPAGE, -DCSS, -DSCRIPT, -DMODULE and
-# -DOUTPUT.
+# Makes the one-file page: the style sheet, the module's WebAssembly (base64), its script and the
+# page's script put in place of the four marker lines of index.html. Run with cmake -P and -DPAGE,
+# -DCSS, -DSCRIPT, -DMODULE, -DWASM and -DOUTPUT.
 file(READ ${PAGE} page)
 file(READ ${CSS} css)
 file(READ ${SCRIPT} script)
 file(READ ${MODULE} module)
+file(READ ${WASM} wasm)
+if(NOT wasm MATCHES "^[A-Za-z0-9+/=]+$")
+  message(FATAL_ERROR "${WASM} is not base64")
+endif()
 
-foreach(marker IN ITEMS "<!-- page.css -->" "<!-- module.js -->" "<!-- page.js -->")
+foreach(marker IN ITEMS "<!-- page.css -->" "<!-- module.wasm -->" "<!-- module.js -->"
+                        "<!-- page.js -->")
   string(FIND "${page}" "${marker}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "${PAGE} has no line ${marker}")
@@ -23,6 +28,9 @@ foreach(part IN ITEMS script module)
 endforeach()
 
 string(REPLACE "<!-- page.css -->" "<style>\n${css}</style>" page "${page}")
+# Not a script the browser runs: only the page's script reads it, as text.
+string(REPLACE "<!-- module.wasm -->"
+  "<script type=\"application/octet-stream\" id=\"module-wasm\">${wasm}</script>" page "${page}")
 string(REPLACE "<!-- module.js -->" "<script>\n${module}</script>" page "${page}")
 string(REPLACE "<!-- page.js -->" "<script>\n${script}</script>" page "${page}")
 # Written beside and renamed, so that a failed run leaves no half page.

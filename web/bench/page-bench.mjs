@@ -2,8 +2,9 @@
 //  - start: from the navigation to «Начать» enabled, for gauss-stepper.html and for a page of the
 //    same bytes whose module is a stand-in that compiles no WebAssembly and answers every
 //    command with the opening view: what is left between the two is the engine's own start;
-//  - «Далее» at ten unknowns in exact mode (the golden ten-exact system): from the click's event
-//    to the next animation frame after the redraw, and to the end of that frame's rendering.
+//  - «Далее» at ten unknowns in exact mode (the golden ten-exact system): from the click's input
+//    event, and from the page's first listener of it, to the end of the handlers, to the next
+//    animation frame after the redraw and to the end of that frame's rendering.
 // Run after scripts/test-web (the page, the native golden_scenarios_json, npm ci in web/tests):
 //   node web/bench/page-bench.mjs [loads]
 
@@ -51,8 +52,15 @@ function pageWithoutWebAssembly(html, openingView) {
   const padding = Buffer.byteLength(module[1]) - Buffer.byteLength(standIn) - '/**/'.length;
   if (padding < 0) throw new Error('the module is shorter than its stand-in');
   const inert = `${standIn}/*${' '.repeat(padding)}*/`;
-  return html.slice(0, module.index) + `<script>${inert}</script>` +
+  const plain = html.slice(0, module.index) + `<script>${inert}</script>` +
     html.slice(module.index + module[0].length);
+  // The WebAssembly the page carries goes too, its bytes kept as a comment: the page without it
+  // decodes nothing.
+  const data = plain.match(/<script type="application\/octet-stream" id="module-wasm">([^<]*)<\/script>/);
+  if (!data) throw new Error('the page carries no WebAssembly element');
+  const empty = '<script type="application/octet-stream" id="module-wasm"></script>';
+  const comment = `<!--${'-'.repeat(Math.max(0, data[0].length - empty.length - '<!---->'.length))}-->`;
+  return plain.slice(0, data.index) + empty + comment + plain.slice(data.index + data[0].length);
 }
 
 async function timeStart(browser, url) {
@@ -74,9 +82,14 @@ function noteClicks() {
   window.clickTimes = [];
   // On the window, where the click comes last: after the button's own handlers (and after the
   // page's on the document, if it listens there).
+  // First of all the click's listeners: where the page's own work begins, after the time the
+  // browser and the harness took to deliver the input.
+  addEventListener('click', (event) => {
+    if (event.target.closest?.('#next')) window.clickBegan = performance.now();
+  }, { capture: true });
   addEventListener('click', (event) => {
     if (!event.target.closest?.('#next')) return;
-    const times = { event: event.timeStamp };
+    const times = { event: event.timeStamp, began: window.clickBegan };
     window.clickTimes.push(times);
     times.handled = performance.now();
     requestAnimationFrame(() => {
@@ -138,12 +151,15 @@ try {
 
   const tenExact = goldenScenarios().find((s) => s.name === 'ten-exact');
   const clicks = await timeNext(browser, tenExact.systems[0]);
-  const span = (to) => clicks.map((c) => c[to] - c.event);
   console.log(`«Далее» at ten unknowns, exact, ${clicks.length} clicks (median, worst):`);
-  for (const [to, label] of [['handled', 'to the end of the handlers'],
-    ['frame', 'to the next animation frame'], ['rendered', 'to the frame rendered']]) {
-    const times = span(to);
-    console.log(`  ${label.padEnd(30)} ${ms(median(times))}, ${ms(Math.max(...times))}`);
+  for (const [from, heading] of [['event', 'from the input event'],
+    ['began', 'from the page\'s first listener']]) {
+    console.log(`  ${heading}:`);
+    for (const [to, label] of [['handled', 'to the end of the handlers'],
+      ['frame', 'to the next animation frame'], ['rendered', 'to the frame rendered']]) {
+      const times = clicks.map((c) => c[to] - c[from]);
+      console.log(`    ${label.padEnd(28)} ${ms(median(times))}, ${ms(Math.max(...times))}`);
+    }
   }
 } finally {
   await browser.close();

@@ -110,7 +110,9 @@
     } catch (error) {
       return { failure: internalFailure(error) };
     }
-    draw(view);
+    // Before every step the page asks for a question, and outside «Проверь себя» there is none:
+    // nothing changed then, and a second drawing would cost the click its time for nothing.
+    if (name !== 'question' || view.question || view.failure) draw(view);
     return view;
   }
 
@@ -153,18 +155,32 @@
     ui.next.disabled = !ready || !view.next;
 
     drawInputGrid(view);
-    drawGrid(ui.workingGrid, view.grid, view.selection);
+    const changed = fillGrid(ui.workingGrid, view.grid, view.selection);
     view.labels.forEach((label, i) => {
       const element = ui.coefficients[i];
       if (element.textContent !== label.caption) element.textContent = label.caption;
       element.classList.toggle('unshown', !label.shown);
-      const cut = label.shown && element.scrollWidth > element.clientWidth;
+    });
+    const newest = fillLog(view);
+    drawMenus(view);
+
+    // Every text is in: the page is laid out once, for all that is measured, before anything the
+    // measures decide is written. A measure between two writes laid the page out again each time,
+    // several times a click at ten unknowns.
+    const cells = measureCut(changed);
+    const labels = view.labels.map((label, i) => {
+      const element = ui.coefficients[i];
+      return label.shown && element.scrollWidth > element.clientWidth;
+    });
+    const logTop = newest ? newest.offsetTop - kLogPadding : null;
+    markCut(changed, cells);
+    labels.forEach((cut, i) => {
+      const element = ui.coefficients[i];
       element.classList.toggle('cut', cut);
-      if (cut) element.title = label.caption;
+      if (cut) element.title = view.labels[i].caption;
       else element.removeAttribute('title');
     });
-    drawLog(view);
-    drawMenus(view);
+    if (logTop !== null) ui.log.scrollTop = logTop;
   }
 
   // A count's field shows the lesson's number, unless the user is halfway through typing another.
@@ -216,8 +232,11 @@
       const r = Number(input.dataset.row);
       const text = view.typed[r][c];
       if (input.value !== text) input.value = text;
-      input.disabled = locked;
-      input.tabIndex = c === page.current.col && r === page.current.row ? 0 : -1;
+      // Only what changes is written: a hundred cells set again to what they were still cost
+      // the browser a new style for each, on every click.
+      if (input.disabled !== locked) input.disabled = locked;
+      const tabIndex = c === page.current.col && r === page.current.row ? 0 : -1;
+      if (input.tabIndex !== tabIndex) input.tabIndex = tabIndex;
     }
     // A locked grid has no cell the keyboard can enter; its box is what Tab reaches, so that the
     // keyboard can still scroll a grid larger than the box.
@@ -234,6 +253,12 @@
   }
 
   function drawGrid(table, grid, selection) {
+    const changed = fillGrid(table, grid, selection);
+    markCut(changed, measureCut(changed));
+  }
+
+  // The texts and the highlight; returns the cells whose text changed.
+  function fillGrid(table, grid, selection) {
     let body = table.tBodies[0];
     const sized = body && body.rows.length === grid.rows &&
       (grid.rows === 0 || body.rows[0].cells.length === grid.cols);
@@ -259,14 +284,17 @@
         td.classList.toggle('highlighted', c >= left && c <= right && r >= top && r <= bottom);
       }
     }
-    markCutCells(changed);
+    return changed;
   }
 
   // A text wider than its cell is cut at the cell's edge, never elided: a mark at the edge says
   // there is more, and the pointer's rest shows it whole (the enlarged result has it too).
   // Measured after all the texts are in, so that the page is laid out once.
-  function markCutCells(cells) {
-    const cut = cells.map((td) => td.textContent !== '' && td.scrollWidth > td.clientWidth);
+  function measureCut(cells) {
+    return cells.map((td) => td.textContent !== '' && td.scrollWidth > td.clientWidth);
+  }
+
+  function markCut(cells, cut) {
     cells.forEach((td, i) => {
       td.classList.toggle('cut', cut[i]);
       if (cut[i]) td.title = td.textContent;
@@ -275,11 +303,12 @@
   }
 
   // The log gets the lines a click added as new elements after those it kept, so that a screen
-  // reader, told of additions only, speaks each click's lines once.
-  function drawLog(view) {
+  // reader, told of additions only, speaks each click's lines once. Returns the line to scroll to
+  // the top, where the log changed.
+  function fillLog(view) {
     const lines = view.log;
     const shown = page.logLines;
-    if (lines.length === shown.length && lines.every((line, i) => line === shown[i])) return;
+    if (lines.length === shown.length && lines.every((line, i) => line === shown[i])) return null;
     let kept = 0;
     const common = Math.min(lines.length, shown.length);
     while (kept < common && lines[kept] === shown[kept]) ++kept;
@@ -293,8 +322,7 @@
     ui.log.append(added);
     page.logLines = lines.slice();
     // The newest step in view, its header at the top where the rest of the log allows.
-    const first = ui.log.children[view.viewLine];
-    ui.log.scrollTop = first ? first.offsetTop - kLogPadding : 0;
+    return ui.log.children[view.viewLine] || ui.log.firstElementChild;
   }
 
   function drawMenus(view) {
@@ -1035,11 +1063,21 @@
 
   // ---- Start-up ----------------------------------------------------------------------------------
 
+  // The engine's WebAssembly, carried by the page as base64 in an element of its own.
+  function engineBinary() {
+    const element = document.getElementById('module-wasm');
+    if (!element) throw new Error('модуль не встроен в страницу');
+    const text = atob(element.textContent);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return bytes;
+  }
+
   async function load() {
     let lesson;
     try {
       if (typeof createGaussModule !== 'function') throw new Error('модуль не встроен в страницу');
-      const module = await createGaussModule();
+      const module = await createGaussModule({ wasmBinary: engineBinary() });
       lesson = new module.PageLesson();
     } catch (error) {
       const detail = error && error.message ? error.message : String(error);
