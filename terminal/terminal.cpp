@@ -13,6 +13,7 @@
 #include "lesson/russian.h"
 #include "lesson/sample_system.h"
 #include "lesson/system_file.h"
+#include "lesson/typed_system.h"
 #include "lesson/variant.h"
 #include "numbers/error.h"
 #include "solver/limits.h"
@@ -232,22 +233,8 @@ void Terminal::cancel() {
   out_ << "Решение отменено.\n";
 }
 
-int Terminal::equations() const { return anySystem_ && board_.m > 0 ? board_.m : board_.n; }
-
-std::vector<std::vector<std::string>> Terminal::typedRows() const {
-  std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(equations()));
-  for (int r = 0; r < equations(); ++r)
-    for (int c = 0; c <= board_.n; ++c)
-      rows[static_cast<std::size_t>(r)].push_back(
-          board_.typed[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]);
-  return rows;
-}
-
-void Terminal::takeRows(const std::vector<std::vector<std::string>>& rows) {
-  board_.n = static_cast<int>(rows.front().size()) - 1;
-  board_.m = static_cast<int>(rows.size());
-  for (std::size_t r = 0; r < rows.size(); ++r)
-    for (std::size_t c = 0; c < rows[r].size(); ++c) board_.typed.at(c).at(r) = rows[r][c];
+void Terminal::takeRows(const lesson::SystemRows& rows) {
+  lesson::TypeRows(board_, rows);
   showSystem();
 }
 
@@ -295,7 +282,7 @@ void Terminal::open(const std::string& path) {
 
 void Terminal::saveSystem(const std::vector<std::string>& words) {
   if (words.size() < 2) fail("После «сохранить» нужно имя файла");
-  writeWhole(words[1], lesson::WriteSystemFile(typedRows()),
+  writeWhole(words[1], lesson::WriteSystemFile(lesson::TypedRows(board_)),
              "Файл «" + words[1] +
                  "» не удаётся записать: нет такой папки, нет права записи или диск полон");
   out_ << "Система сохранена в файл «" << words[1] << "».\n";
@@ -307,7 +294,7 @@ void Terminal::saveSolution(const std::vector<std::string>& words) {
   if (words.size() < 2) fail("После «решение» нужно имя файла (.html или .txt)");
   lesson::HandoutInput input;
   input.title = kTitle;
-  input.system = typedRows();
+  input.system = lesson::TypedRows(board_);
   input.mode = {board_.isApproximate, digits_};
   input.clicks = session_.history().clicks();
   const std::string& path = words[1];
@@ -339,13 +326,13 @@ void Terminal::variant(const std::vector<std::string>& words) {
 
 void Terminal::showSystem() {
   out_ << "Система, "
-       << lesson::CountOf(static_cast<std::size_t>(equations()), "уравнение", "уравнения",
-                          "уравнений")
+       << lesson::CountOf(static_cast<std::size_t>(board_.equationCount()), "уравнение",
+                          "уравнения", "уравнений")
        << ", "
        << lesson::CountOf(static_cast<std::size_t>(board_.n), "неизвестное", "неизвестных",
                           "неизвестных")
        << ":\n";
-  for (const std::vector<std::string>& row : typedRows()) {
+  for (const std::vector<std::string>& row : lesson::TypedRows(board_)) {
     out_ << " ";
     for (std::size_t c = 0; c < row.size(); ++c) out_ << (c ? "; " : " ") << row[c];
     out_ << "\n";

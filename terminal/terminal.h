@@ -46,14 +46,12 @@ class Terminal {
   void variant(const std::vector<std::string>& words);
   void saveSolution(const std::vector<std::string>& words);
   void saveSystem(const std::vector<std::string>& words);
-  void takeRows(const std::vector<std::vector<std::string>>& rows);
+  void takeRows(const lesson::SystemRows& rows);
   void requireReady(const char* what) const;
   void showSystem();
   void showGrid();
   void showNewLines();
   void showHelp();
-  std::vector<std::vector<std::string>> typedRows() const;
-  int equations() const;
   // A system file's rows, of the size the lesson takes: any, or n equations of n + 1 cells.
   lesson::SystemRows read(std::string_view text) const;
 

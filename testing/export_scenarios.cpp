@@ -9,51 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "lesson/json.h"
 #include "testing/scenarios.h"
 
-namespace {
-
-// The cells are UTF-8 and stay so; only what JSON cannot carry raw is escaped.
-std::string quoted(const std::string& text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string json = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (byte < 0x20 || byte == 0x7f) {
-      json += "\\u00";
-      json += kHex[byte >> 4];
-      json += kHex[byte & 15];
-    } else {
-      json += c;
-    }
-  }
-  return json + "\"";
-}
-
-template <class Items, class Write>
-std::string list(const Items& items, Write write) {
-  std::string json = "[";
-  bool first = true;
-  for (const auto& item : items) {
-    json += (first ? "" : ",") + write(item);
-    first = false;
-  }
-  return json + "]";
-}
-
-}  // namespace
-
 int main() {
-  const auto row = [](const std::vector<std::string>& cells) { return list(cells, quoted); };
-  const auto system = [&](const testkit::Rows& rows) { return list(rows, row); };
-  const auto scenario = [&](const testkit::Scenario& s) {
-    return "\n{\"name\":" + quoted(s.name) + ",\"systems\":" + list(s.systems, system) +
-           ",\"exact\":" + (s.exact ? "true" : "false") +
-           ",\"digits\":" + std::to_string(s.digits) + ",\"clicks\":" + quoted(s.clicks) + "}";
-  };
-  std::cout << list(testkit::GoldenScenarios(), scenario) << "\n";
+  std::string json = "[";
+  for (const testkit::Scenario& s : testkit::GoldenScenarios()) {
+    std::string systems = "[";
+    for (const testkit::Rows& rows : s.systems)
+      systems += (systems.size() > 1 ? "," : "") + lesson::Rows(rows);
+    json += std::string(json.size() > 1 ? "," : "") + "\n{\"name\":" + lesson::Quoted(s.name) +
+            ",\"systems\":" + systems + "]" + ",\"exact\":" + lesson::Bool(s.exact) +
+            ",\"digits\":" + std::to_string(s.digits) + ",\"clicks\":" + lesson::Quoted(s.clicks) +
+            "}";
+  }
+  std::cout << json << "]\n";
   return std::cout.good() ? 0 : 1;
 }

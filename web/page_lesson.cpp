@@ -5,16 +5,22 @@
 
 #include "lesson/failure_text.h"
 #include "lesson/handout.h"
+#include "lesson/json.h"
 #include "lesson/russian.h"
 #include "lesson/sample_system.h"
 #include "lesson/system_file.h"
 #include "lesson/title.h"
+#include "lesson/typed_system.h"
 #include "lesson/variant.h"
 #include "numbers/error.h"
 #include "solver/limits.h"
-#include "web/json.h"
 
 namespace web {
+
+using lesson::Bool;
+using lesson::Quoted;
+using lesson::Rows;
+using lesson::Strings;
 
 namespace {
 
@@ -84,12 +90,12 @@ std::string PageLesson::viewWith(const std::string& extra) const {
   std::string json = "{\"phase\":" + Quoted(phaseName(session_.phase()));
   json += ",\"locked\":" + Bool(session_.inputLocked());
   json += ",\"n\":" + std::to_string(board_.n);
-  json += ",\"m\":" + std::to_string(equations());
+  json += ",\"m\":" + std::to_string(board_.equationCount());
   json += ",\"anySystem\":" + Bool(anySystem_);
   json += ",\"approximate\":" + Bool(board_.isApproximate);
   json += ",\"digits\":" + std::to_string(digits_);
   json += ",\"selfCheck\":" + Bool(session_.selfCheck());
-  json += ",\"typed\":" + Rows(typedRows());
+  json += ",\"typed\":" + Rows(lesson::TypedRows(board_));
   std::vector<std::vector<std::string>> cells;
   for (int r = 0; r < board_.rowCount; ++r) cells.push_back(board_.row(r));
   json += ",\"grid\":{\"cols\":" + std::to_string(board_.colCount) +
@@ -120,24 +126,6 @@ std::string PageLesson::viewWith(const std::string& extra) const {
 void PageLesson::requireReady(const char* what) const {
   if (session_.inputLocked())
     fail(std::string(what) + " нельзя во время решения: сначала нажмите «Отмена»");
-}
-
-int PageLesson::equations() const { return anySystem_ && board_.m > 0 ? board_.m : board_.n; }
-
-std::vector<std::vector<std::string>> PageLesson::typedRows() const {
-  std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(equations()));
-  for (int r = 0; r < equations(); ++r)
-    for (int c = 0; c <= board_.n; ++c)
-      rows[static_cast<std::size_t>(r)].push_back(
-          board_.typed[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]);
-  return rows;
-}
-
-void PageLesson::takeRows(const std::vector<std::vector<std::string>>& rows) {
-  board_.n = static_cast<int>(rows.front().size()) - 1;
-  board_.m = static_cast<int>(rows.size());
-  for (std::size_t r = 0; r < rows.size(); ++r)
-    for (std::size_t c = 0; c < rows[r].size(); ++c) board_.typed.at(c).at(r) = rows[r][c];
 }
 
 std::string PageLesson::setVariables(int n) {
@@ -266,7 +254,7 @@ std::string PageLesson::openSystem(const std::string& name, const std::string& b
     if (bytes.size() > lesson::kSystemFileMaxBytes) lesson::ThrowSystemFileTooLarge();
     const lesson::SystemRows rows =
         anySystem_ ? lesson::ReadAnySystemFile(bytes) : lesson::ReadSystemFile(bytes);
-    takeRows(rows);
+    lesson::TypeRows(board_, rows);
     news_.push_back("Открыта система из файла «" + name +
                     "»: " + lesson::CountOf(rows.size(), "уравнение", "уравнения", "уравнений"));
   });
@@ -275,7 +263,7 @@ std::string PageLesson::openSystem(const std::string& name, const std::string& b
 std::string PageLesson::saveSystem() {
   return run([&] {
     extra_ = ",\"file\":{\"name\":\"система.txt\",\"type\":\"text/plain;charset=utf-8\",\"text\":" +
-             Quoted(lesson::WriteSystemFile(typedRows())) + "}";
+             Quoted(lesson::WriteSystemFile(lesson::TypedRows(board_))) + "}";
   });
 }
 
@@ -284,7 +272,7 @@ std::string PageLesson::handout(bool html) {
     if (!session_.inputLocked()) fail("Решения ещё нет: сначала нажмите «Начать»");
     lesson::HandoutInput input;
     input.title = lesson::kApplicationTitle;
-    input.system = typedRows();
+    input.system = lesson::TypedRows(board_);
     input.mode = {board_.isApproximate, digits_};
     input.clicks = session_.history().clicks();
     const std::string text = html ? lesson::HandoutHtml(input) : lesson::HandoutText(input);
@@ -304,7 +292,7 @@ std::string PageLesson::variant(int number, bool fractions, bool exchange) {
     choice.fractions = fractions;
     choice.exchange = exchange;
     const lesson::Variant made = lesson::MakeVariant(choice);
-    takeRows(made.rows);
+    lesson::TypeRows(board_, made.rows);
     news_.push_back("Вариант " + std::to_string(number) + ": система из " +
                     std::to_string(board_.n) + " уравнений");
   });

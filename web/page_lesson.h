@@ -87,9 +87,6 @@ class PageLesson {
   std::string run(Command command, bool click = false);
   std::string viewWith(const std::string& extra) const;
   void requireReady(const char* what) const;
-  int equations() const;
-  std::vector<std::vector<std::string>> typedRows() const;
-  void takeRows(const std::vector<std::vector<std::string>>& rows);
 
   PageBoard board_;
   lesson::Session session_{board_};

@@ -1,6 +1,6 @@
-#include "web/json.h"
+#include "lesson/json.h"
 
-namespace web {
+namespace lesson {
 
 std::string Quoted(const std::string& text) {
   static constexpr char kHex[] = "0123456789abcdef";
@@ -39,4 +39,4 @@ std::string Rows(const std::vector<std::vector<std::string>>& rows) {
   return json + "]";
 }
 
-}  // namespace web
+}  // namespace lesson
