@@ -1,17 +1,20 @@
-# Makes the one-file page: the style sheet, the module's WebAssembly (base64), its script and the
-# page's script put in place of the four marker lines of index.html. Run with cmake -P and -DPAGE,
-# -DCSS, -DSCRIPT, -DMODULE, -DWASM and -DOUTPUT.
+# Makes the one-file page: the icon and the module's WebAssembly (base64), the style sheet, the
+# module's script and the page's script put in place of the five marker lines of index.html. Run
+# with cmake -P and -DPAGE, -DICON, -DCSS, -DSCRIPT, -DMODULE, -DWASM and -DOUTPUT.
 file(READ ${PAGE} page)
 file(READ ${CSS} css)
 file(READ ${SCRIPT} script)
 file(READ ${MODULE} module)
 file(READ ${WASM} wasm)
-if(NOT wasm MATCHES "^[A-Za-z0-9+/=]+$")
-  message(FATAL_ERROR "${WASM} is not base64")
-endif()
+file(READ ${ICON} icon)
+foreach(part IN ITEMS wasm icon)
+  if(NOT ${part} MATCHES "^[A-Za-z0-9+/=]+$")
+    message(FATAL_ERROR "The ${part} is not base64")
+  endif()
+endforeach()
 
-foreach(marker IN ITEMS "<!-- page.css -->" "<!-- module.wasm -->" "<!-- module.js -->"
-                        "<!-- page.js -->")
+foreach(marker IN ITEMS "<!-- icon -->" "<!-- page.css -->" "<!-- module.wasm -->"
+                        "<!-- module.js -->" "<!-- page.js -->")
   string(FIND "${page}" "${marker}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "${PAGE} has no line ${marker}")
@@ -27,6 +30,8 @@ foreach(part IN ITEMS script module)
   endif()
 endforeach()
 
+string(REPLACE "<!-- icon -->" "<link rel=\"icon\" href=\"data:image/svg+xml;base64,${icon}\">"
+  page "${page}")
 string(REPLACE "<!-- page.css -->" "<style>\n${css}</style>" page "${page}")
 # Not a script the browser runs: only the page's script reads it, as text.
 string(REPLACE "<!-- module.wasm -->"

@@ -52,6 +52,23 @@ describe('files', () => {
     });
   }
 
+  it('opens a file dropped on the page, as the picker does', async (t) => {
+    const page = await openPage(t);
+    await page.evaluate(() => { window.viewBeforeTheFile = window.gaussStepper.view; });
+    const drop = await page.evaluateHandle(() => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File(['2;1;3\n1;3;4\n'], 'dropped.txt', { type: 'text/plain' }));
+      return transfer;
+    });
+    await page.dispatchEvent('#log', 'dragover', { dataTransfer: drop });
+    await page.dispatchEvent('#log', 'drop', { dataTransfer: drop });
+    await page.waitForFunction(() => window.gaussStepper.view !== window.viewBeforeTheFile);
+    await settle(page);
+    assert.deepEqual(await takeFailures(page), []);
+    assert.deepEqual(await typedRows(page), [['2', '1', '3'], ['1', '3', '4']]);
+    assert.deepEqual(page.errors, []);
+  });
+
   const bad = [
     {
       name: 'short-line.txt',

@@ -2,11 +2,13 @@
 // ask nothing of any server, not even try, and still solve the sample.
 
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import http from 'node:http';
 import { describe, it } from 'node:test';
 
 import {
-  goldenFinalLog, logLines, logLinesMisshown, pageUrl, readGolden, solveWhole, theBrowser,
-  waitReady,
+  goldenFinalLog, logLines, logLinesMisshown, pageFile, pageUrl, readGolden, solveWhole,
+  theBrowser, waitReady,
 } from './browser.mjs';
 
 describe('offline file', () => {
@@ -47,6 +49,37 @@ describe('offline file', () => {
       assert.deepEqual(errors, []);
     } finally {
       await context.close();
+    }
+  });
+
+  // The same file put on a site: a plain static server on this machine, which answers with the
+  // file and nothing else. The page asks it for nothing more.
+  it('works served by a static web server as it is', async () => {
+    const asked = [];
+    const bytes = fs.readFileSync(pageFile);
+    const server = http.createServer((request, response) => {
+      asked.push(request.url);
+      if (request.url !== '/gauss-stepper.html') {
+        response.writeHead(404).end();
+        return;
+      }
+      response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end(bytes);
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const context = await (await theBrowser()).newContext();
+    try {
+      const page = await context.newPage();
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(String(error)));
+      await page.goto(`http://127.0.0.1:${server.address().port}/gauss-stepper.html`);
+      await waitReady(page);
+      assert.deepEqual(await solveWhole(page), []);
+      assert.deepEqual(await logLines(page), goldenFinalLog(readGolden('sample-approximate-5.txt')));
+      assert.deepEqual(asked, ['/gauss-stepper.html']);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+      server.close();
     }
   });
 });
