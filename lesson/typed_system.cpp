@@ -1,5 +1,9 @@
 #include "lesson/typed_system.h"
 
+#include <iterator>
+
+#include "lesson/sample_system.h"
+
 namespace lesson {
 
 SystemRows TypedRows(const solver::MemoryBoard& board) {
@@ -15,6 +19,12 @@ void TypeRows(solver::MemoryBoard& board, const SystemRows& rows) {
   board.m = static_cast<int>(rows.size());
   for (std::size_t r = 0; r < rows.size(); ++r)
     for (std::size_t c = 0; c < rows[r].size(); ++c) board.typed.at(c).at(r) = rows[r][c];
+}
+
+void TypeSampleSystem(solver::MemoryBoard& board) {
+  SystemRows rows;
+  for (const auto& row : kSampleSystem) rows.emplace_back(std::begin(row), std::end(row));
+  TypeRows(board, rows);
 }
 
 }  // namespace lesson

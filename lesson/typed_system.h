@@ -15,4 +15,7 @@ SystemRows TypedRows(const solver::MemoryBoard& board);
 // and checked before (a system file, a variant).
 void TypeRows(solver::MemoryBoard& board, const SystemRows& rows);
 
+// The system a lesson opens with (lesson/sample_system.h), typed.
+void TypeSampleSystem(solver::MemoryBoard& board);
+
 }  // namespace lesson

@@ -11,7 +11,6 @@
 #include "lesson/failure_text.h"
 #include "lesson/handout.h"
 #include "lesson/russian.h"
-#include "lesson/sample_system.h"
 #include "lesson/system_file.h"
 #include "lesson/typed_system.h"
 #include "lesson/variant.h"
@@ -98,10 +97,7 @@ bool isOneOf(const std::string& word, std::initializer_list<const char*> names) 
 }  // namespace
 
 Terminal::Terminal(std::istream& in, std::ostream& out) : in_(in), out_(out) {
-  board_.n = 4;
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 5; ++c)
-      board_.typed[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = kSampleSystem[r][c];
+  lesson::TypeSampleSystem(board_);
   session_.setDigits(digits_);
   session_.cancel();
 }

@@ -7,7 +7,6 @@
 #include "lesson/handout.h"
 #include "lesson/json.h"
 #include "lesson/russian.h"
-#include "lesson/sample_system.h"
 #include "lesson/system_file.h"
 #include "lesson/title.h"
 #include "lesson/typed_system.h"
@@ -57,10 +56,7 @@ std::size_t PageBoard::viewLine() const {
 }
 
 PageLesson::PageLesson() {
-  board_.n = 4;
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 5; ++c)
-      board_.typed[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = kSampleSystem[r][c];
+  lesson::TypeSampleSystem(board_);
   session_.setDigits(digits_);
   session_.cancel();
 }
