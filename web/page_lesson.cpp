@@ -42,17 +42,29 @@ void checkRange(int value, int low, int high, const std::string& what) {
 }  // namespace
 
 void PageBoard::addHeading(const std::string& text) {
-  heading_ = log.size();
+  headings_.push_back(log.size());
   keptLines_ = 0;
   MemoryBoard::addHeading(text);
 }
 
+void PageBoard::truncateLog(std::size_t length) {
+  MemoryBoard::truncateLog(length);
+  while (!headings_.empty() && headings_.back() >= log.size()) headings_.pop_back();
+  keptLines_ = 0;
+}
+
+void PageBoard::forgetView() {
+  headings_.clear();
+  keptLines_ = 0;
+}
+
 std::size_t PageBoard::viewLine() const {
+  const std::size_t heading = headings_.empty() ? 0 : headings_.back();
   if (keptLines_ > 0 && log.size() >= static_cast<std::size_t>(keptLines_) + 1) {
     const std::size_t kept = log.size() - 1 - static_cast<std::size_t>(keptLines_);
-    return kept < heading_ ? kept : heading_;
+    return kept < heading ? kept : heading;
   }
-  return heading_ < log.size() ? heading_ : 0;
+  return heading;
 }
 
 PageLesson::PageLesson() {

@@ -9,6 +9,7 @@
 // session and returned in the view's "failure"; the page shows it in its error dialog.
 
 #include <string>
+#include <vector>
 
 #include "lesson/session.h"
 #include "solver/memory_board.h"
@@ -24,13 +25,15 @@ class PageBoard : public solver::MemoryBoard {
  public:
   void addHeading(const std::string& text) override;
   void keepInView(int count) override { keptLines_ = count; }
+  // A step back cuts the log back to an earlier step, whose header is then the newest.
+  void truncateLog(std::size_t length) override;
   // The first line of the log the page scrolls to after a click: the newest step's header, or
   // the lines a step asked to keep whole in view.
   std::size_t viewLine() const;
-  void forgetView() { heading_ = 0, keptLines_ = 0; }
+  void forgetView();
 
  private:
-  std::size_t heading_ = 0;
+  std::vector<std::size_t> headings_;  // the log's lines that open a step
   int keptLines_ = 0;
 };
 

@@ -137,6 +137,10 @@ describe('keyboard', () => {
     assert.equal(page.url(), pageUrl);
     const golden = readGolden('sample-approximate-5.txt');
     assert.deepEqual(await logLines(page), goldenFinalLog(golden, 2));
+    // The log shows the step brought back at its top: its header, «= 2 =», with the blank line
+    // the step writes before it.
+    const view = await page.evaluate(() => window.gaussStepper.view);
+    assert.deepEqual(view.log.slice(view.viewLine, view.viewLine + 2), ['', '= 2 =']);
     assert.deepEqual(page.errors, []);
   });
 
