@@ -46,7 +46,7 @@ WorkedStep WorkOut(const solver::Board& board, const solver::SolverState& state)
     for (int r = 0; r < copy.m; ++r) copy.setCell(c, r, board.cell(c, r));
   solver::MemoryBoard after = copy;
   RecordingBoard recorder(after);
-  recorder.record(worked.record);
+  recorder.record(worked.record, {});
   solver::Solver solver(recorder);
   solver.Restore(state);
   solver.Next();  // a failure here is the step's own, with its own message
@@ -118,7 +118,7 @@ Verdict CheckAnswer(const Question& question, std::string_view answer) {
   return Wrong(question, "Неверно.");
 }
 
-std::optional<Question> Checker::Ask(const solver::Board& board, const solver::SolverState& state) {
+std::optional<Question> Checker::ask(const solver::Board& board, const solver::SolverState& state) {
   const solver::StateCode code = state.State;
   if (code != solver::StateCode::PivotSearch && code != solver::StateCode::Coefficients &&
       code != solver::StateCode::Announcement && code != solver::StateCode::Result)
@@ -224,7 +224,7 @@ std::optional<Question> Checker::Ask(const solver::Board& board, const solver::S
   return question;
 }
 
-std::optional<Verdict> Checker::Answer(const Question& question, std::string_view answer) {
+std::optional<Verdict> Checker::answer(const Question& question, std::string_view answer) {
   if (SkipsQuestion(answer)) return std::nullopt;
   Verdict verdict = CheckAnswer(question, answer);
   ++answered_;
@@ -232,7 +232,7 @@ std::optional<Verdict> Checker::Answer(const Question& question, std::string_vie
   return verdict;
 }
 
-std::string Checker::ScoreLine() const {
+std::string Checker::scoreLine() const {
   return "Проверь себя: верных ответов " + Number(right_) + " из " + Number(answered_) + ".";
 }
 

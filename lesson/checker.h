@@ -53,15 +53,13 @@ class Checker {
   // one cell that changes, a cell not asked before in this solution where there is one) and the
   // result (the first value found by back substitution). None too where the step fails on the
   // copy: that failure is the step's, and the step shows it itself when it runs.
-  std::optional<Question> Ask(const solver::Board& board, const solver::SolverState& state);
+  std::optional<Question> ask(const solver::Board& board, const solver::SolverState& state);
 
   // Checks and counts an answer; none for an answer that skips the question.
-  std::optional<Verdict> Answer(const Question& question, std::string_view answer);
+  std::optional<Verdict> answer(const Question& question, std::string_view answer);
 
   // "Проверь себя: верных ответов R из A.": only answered questions count.
-  std::string ScoreLine() const;
-  int right() const { return right_; }
-  int answered() const { return answered_; }
+  std::string scoreLine() const;
 
  private:
   std::vector<std::pair<int, int>> askedCells_;  // (col, row) of the row operations' questions

@@ -122,14 +122,14 @@ Step makeStep(const Snapshot& click, int n) {
   for (const RowOperation& operation : record.operations)
     step.operations.push_back(formula(operation));
   step.failures = record.failures;
-  const int cols = std::clamp(click.colCount, 0, solver::kMaxColumns);
-  const int rows = std::clamp(click.rowCount, 0, solver::kMaxRows);
-  const solver::GridRect& sel = click.selection;
+  const int cols = std::clamp(click.grid.cols, 0, solver::kMaxColumns);
+  const int rows = std::clamp(click.grid.rows, 0, solver::kMaxRows);
+  const solver::GridRect& sel = click.grid.selection;
   for (int r = 0; r < rows; ++r) {
     std::vector<std::string> cells;
     std::vector<bool> marks;
     for (int c = 0; c < cols; ++c) {
-      cells.push_back(click.cells[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]);
+      cells.push_back(click.grid.cells[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]);
       marks.push_back(c >= sel.Left && c <= sel.Right && r >= sel.Top && r <= sel.Bottom);
     }
     step.grid.push_back(cells);

@@ -4,9 +4,14 @@
 
 namespace lesson {
 
-void RecordingBoard::record(StepRecord& record) {
+void RecordingBoard::record(StepRecord& record, const solver::GridRect& highlight) {
   record_ = &record;
-  record_->highlight = shown_.gridSelection();
+  record_->highlight = highlight;
+}
+
+void RecordingBoard::rowOperationMade(const solver::RowOperation& operation) {
+  if (record_) record_->operations.push_back(operation);
+  shown_.rowOperationMade(operation);
 }
 
 void RecordingBoard::setCell(int col, int row, const std::string& text) {

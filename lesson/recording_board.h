@@ -1,11 +1,12 @@
 #pragma once
 
-// The board a lesson's solver writes to: it passes everything on to the front end's board and,
-// while a click runs, notes into the click's record what the steps wrote: the cells they changed,
-// the highlight, the header and the log lines.
+// The board a lesson's solver writes to: it passes everything on to the lesson's board and,
+// while a click runs, notes into the click's record what the steps wrote and did: the cells they
+// changed, the highlight, the header, the log lines and the row operations.
 
 #include <string>
 
+#include "lesson/lesson_board.h"
 #include "lesson/step_record.h"
 #include "solver/board.h"
 
@@ -15,8 +16,9 @@ class RecordingBoard final : public solver::Board {
  public:
   explicit RecordingBoard(solver::Board& shown) : shown_(shown) {}
 
-  // From here on, what the steps write goes into record as well, until stop().
-  void record(StepRecord& record);
+  // From here on, what the steps write goes into record as well, until stop(); highlight is what
+  // the grid shows highlighted as the click begins.
+  void record(StepRecord& record, const solver::GridRect& highlight);
   void stop() { record_ = nullptr; }
 
   std::string cell(int col, int row) const override { return shown_.cell(col, row); }
@@ -35,18 +37,8 @@ class RecordingBoard final : public solver::Board {
   void hideCoefficients() override { shown_.hideCoefficients(); }
   void setNextEnabled(bool enabled) override { shown_.setNextEnabled(enabled); }
   void keepInView(int count) override { shown_.keepInView(count); }
-  int gridColCount() const override { return shown_.gridColCount(); }
-  int gridRowCount() const override { return shown_.gridRowCount(); }
-  solver::GridRect gridSelection() const override { return shown_.gridSelection(); }
-  std::string coefficientCaption(int row) const override { return shown_.coefficientCaption(row); }
-  bool coefficientShown(int row) const override { return shown_.coefficientShown(row); }
-  void setCoefficient(int row, const std::string& caption, bool shown) override {
-    shown_.setCoefficient(row, caption, shown);
-  }
-  bool isNextEnabled() const override { return shown_.isNextEnabled(); }
   std::size_t logLength() const override { return shown_.logLength(); }
-  std::string logLine(std::size_t index) const override { return shown_.logLine(index); }
-  void truncateLog(std::size_t length) override { shown_.truncateLog(length); }
+  void rowOperationMade(const solver::RowOperation& operation) override;
 
  private:
   solver::Board& shown_;

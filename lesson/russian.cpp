@@ -14,4 +14,17 @@ std::string CountOf(std::size_t count, std::string_view one, std::string_view fe
   return std::to_string(count) + " " + std::string(noun);
 }
 
+std::string GenitiveCountOf(std::size_t count, std::string_view one, std::string_view many) {
+  const bool single = count % 10 == 1 && count % 100 != 11;
+  return std::to_string(count) + " " + std::string(single ? one : many);
+}
+
+std::string EquationsCount(std::size_t count) {
+  return CountOf(count, "уравнение", "уравнения", "уравнений");
+}
+
+std::string EquationsGenitive(std::size_t count) {
+  return GenitiveCountOf(count, "уравнения", "уравнений");
+}
+
 }  // namespace lesson

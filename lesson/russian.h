@@ -13,4 +13,12 @@ namespace lesson {
 std::string CountOf(std::size_t count, std::string_view one, std::string_view few,
                     std::string_view many);
 
+// A count after «из» with its noun in the genitive: (1, "уравнения", "уравнений") gives
+// "1 уравнения" (из 1 уравнения), 3 gives "3 уравнений", 21 gives "21 уравнения".
+std::string GenitiveCountOf(std::size_t count, std::string_view one, std::string_view many);
+
+// The same for the words the lesson counts most: "3 уравнения", "из 3 уравнений".
+std::string EquationsCount(std::size_t count);
+std::string EquationsGenitive(std::size_t count);
+
 }  // namespace lesson

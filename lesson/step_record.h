@@ -2,31 +2,21 @@
 
 // What one click of a solution did, as data: the handout writes it down, the self-check asks
 // about it, a screen reader is told its lines. Made while the click runs, from what the solver
-// wrote to its board and from the solver's variables before and after; nothing is read back out
-// of the log's text.
+// wrote to its board and told it as it acted; nothing is read back out of the log's text or
+// worked out again from the solver's variables.
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "solver/board.h"
+#include "solver/row_operation.h"
 #include "solver/state.h"
 
 namespace lesson {
 
-// One row operation as a teacher writes it.
-struct RowOperation {
-  enum class Kind {
-    Exchange,     // rows target and source change places
-    Division,     // target ← target / factor (the pivot, as it stood before)
-    AddMultiple,  // target ← target + factor·source
-  };
-  Kind kind = Kind::Exchange;
-  int target = 0;  // 0-based rows
-  int source = 0;
-  std::string factor;
-  friend bool operator==(const RowOperation&, const RowOperation&) = default;
-};
+// One row operation as a teacher writes it, as the solver reported it.
+using RowOperation = solver::RowOperation;
 
 // A cell of the working grid whose text the click changed.
 struct CellChange {
@@ -47,7 +37,8 @@ struct StepRecord {
   // The row the pivot search found (0-based), for a click that ran the pivot search and found a
   // pivot (a column whose candidates are all zero has none: its unknown is free).
   std::optional<int> pivotRow;
-  // The row operations the click made, in their order; none for a click that failed part way.
+  // The row operations the click made, in their order, as the solver reported them; none for a
+  // click that failed part way, whose last operation may be half made.
   std::vector<RowOperation> operations;
   // Every cell whose text changed, in the order first written, with its text before and after.
   std::vector<CellChange> changed;

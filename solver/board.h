@@ -1,13 +1,15 @@
 #pragma once
 
-// All a step may touch of the window: the working grid, n and the mode, the log, the coefficient
-// labels and Next. The main window implements it over its widgets; testing/ has a plain one in
-// memory. Everything is read and written live: a step reads the cells and the parameters at the
-// moment it needs them, and what it has written stays written when a later part of the step
-// fails.
+// All a step may touch of what the student sees: the working grid, n and the mode, the log, the
+// coefficient labels and Next. The lesson implements it in memory, and every front end draws
+// what it holds; solver/memory_board.h is a plain one for the solver alone. Everything is read
+// and written live: a step reads the cells and the parameters at the moment it needs them, and
+// what it has written stays written when a later part of the step fails.
 
 #include <cstddef>
 #include <string>
+
+#include "solver/row_operation.h"
 
 namespace solver {
 
@@ -61,19 +63,12 @@ class Board {
   // header (the values found at the end of a solution). A board without a view ignores it.
   virtual void keepInView(int count) = 0;
 
-  // What a step back reads to keep a click and writes to bring it back.
-  virtual int gridColCount() const = 0;
-  virtual int gridRowCount() const = 0;
-  virtual GridRect gridSelection() const = 0;
-  virtual std::string coefficientCaption(int row) const = 0;  // row 1, 2 or 3, shown or not
-  virtual bool coefficientShown(int row) const = 0;
-  // Sets the caption of the label beside row 1, 2 or 3 and shows or hides it.
-  virtual void setCoefficient(int row, const std::string& caption, bool shown) = 0;
-  virtual bool isNextEnabled() const = 0;
-  // The log line by line; truncateLog drops every line from line `length` on.
+  // The log's length in lines.
   virtual std::size_t logLength() const = 0;
-  virtual std::string logLine(std::size_t index) const = 0;
-  virtual void truncateLog(std::size_t length) = 0;
+
+  // A row operation, told once the step has made it: the records of the lesson keep it as the
+  // step acts, so that nothing works it out again from the cells afterwards.
+  virtual void rowOperationMade(const RowOperation& operation) = 0;
 
  protected:
   Board() = default;

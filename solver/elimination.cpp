@@ -46,6 +46,10 @@ void Solver::RowOperationStep() {
     for (int i = 0; i <= n; ++i) {
       SetCell(i, j, Arith().AddMultiple(Cell(i, j), Coef[j], Cell(i, CurRow), Digits));
     }
+    // A row whose coefficient is 0 is computed like the others but left unchanged: no operation
+    // a teacher would write.
+    if (!Coef[j].empty() && Coef[j] != "0")
+      board_.rowOperationMade({RowOperation::Kind::AddMultiple, j, CurRow, Coef[j]});
   }
   ChainNext();
 }

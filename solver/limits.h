@@ -10,9 +10,14 @@ inline constexpr int kMinVariables = 2;
 inline constexpr int kMaxVariables = 10;
 // The largest working grid: a row per equation, a column per variable and the right-hand side.
 inline constexpr int kMaxRows = kMaxVariables;
+// The fewest equations a system examined whatever its kind may have.
+inline constexpr int kMinEquations = 1;
 inline constexpr int kMaxColumns = kMaxVariables + 1;
 // Decimals kept in approximate mode: the range of the digits spin.
 inline constexpr int kMinDigits = 1;
 inline constexpr int kMaxDigits = 8;
+// The labels beside the working grid that show the elimination coefficients: one beside each of
+// rows 1, 2 and 3 (0-based), the rows below the first pivot of the sample system.
+inline constexpr int kCoefficientLabels = 3;
 
 }  // namespace solver

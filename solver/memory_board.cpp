@@ -52,10 +52,6 @@ void MemoryBoard::setCoefficient(int row, const std::string& caption, bool shown
   labelVisible[labelIndex(row)] = shown;
 }
 
-void MemoryBoard::truncateLog(std::size_t length) {
-  if (length < log.size()) log.resize(length);
-}
-
 std::optional<std::string> MemoryBoard::label(int row) const {
   const auto k = static_cast<std::size_t>(row - 1);
   if (!labelVisible.at(k)) return std::nullopt;

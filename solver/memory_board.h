@@ -31,6 +31,7 @@ class MemoryBoard : public Board {
   std::array<std::string, 3> captions;  // of the labels beside rows 1, 2 and 3
   std::array<bool, 3> labelVisible{};
   bool nextEnabled = false;
+  std::vector<RowOperation> operations;  // every row operation, in the order made
 
   // The whole grid keeps its texts, inside the size and outside.
   std::array<std::array<std::string, kMaxRows>, kMaxColumns> cells;
@@ -50,16 +51,13 @@ class MemoryBoard : public Board {
   void setNextEnabled(bool enabled) override { nextEnabled = enabled; }
   void keepInView(int) override {}  // no view to keep anything in
 
-  int gridColCount() const override { return colCount; }
-  int gridRowCount() const override { return rowCount; }
-  GridRect gridSelection() const override { return selection; }
-  std::string coefficientCaption(int row) const override;
-  bool coefficientShown(int row) const override;
-  void setCoefficient(int row, const std::string& caption, bool shown) override;
-  bool isNextEnabled() const override { return nextEnabled; }
   std::size_t logLength() const override { return log.size(); }
-  std::string logLine(std::size_t index) const override { return log.at(index); }
-  void truncateLog(std::size_t length) override;
+  void rowOperationMade(const RowOperation& operation) override { operations.push_back(operation); }
+
+  // The caption of the label beside row 1, 2 or 3, shown or not, and whether it is shown.
+  std::string coefficientCaption(int row) const;
+  bool coefficientShown(int row) const;
+  void setCoefficient(int row, const std::string& caption, bool shown);
 
   // The caption of the label beside row 1, 2 or 3 while it is visible.
   std::optional<std::string> label(int row) const;

@@ -51,6 +51,7 @@ void Solver::RowExchangeStep() {
       SetCell(i, CurRow, Cell(i, PivotRow));
       SetCell(i, PivotRow, current);
     }
+    board_.rowOperationMade({RowOperation::Kind::Exchange, CurRow, PivotRow, {}});
     StepHeader();
     Log(" Меняем строки " + C + " и " + std::to_string(PivotRow + 1) + " местами.");
   }
@@ -70,6 +71,7 @@ void Solver::DividePivotRow() {
   const std::string P = Cell(CurCol, CurRow);
   for (int i = 0; i <= VarCount(); ++i)
     SetCell(i, CurRow, Arith().Quotient(Cell(i, CurRow), P, Digits));
+  board_.rowOperationMade({RowOperation::Kind::Division, CurRow, CurRow, P});
 }
 
 }  // namespace solver

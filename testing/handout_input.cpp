@@ -6,12 +6,12 @@
 #include <sstream>
 #include <string_view>
 
-#include "testing/session.h"
+#include "testing/lesson_driver.h"
 
 namespace testkit {
 
 lesson::HandoutInput PlayForHandout(const Rows& system, bool exact, int digits, int clicks) {
-  Session session;
+  LessonDriver session;
   session.type(system);
   session.setExact(exact);
   session.setDigits(digits);
@@ -20,7 +20,7 @@ lesson::HandoutInput PlayForHandout(const Rows& system, bool exact, int digits, 
   input.system = system;
   input.mode = {!exact, digits};
   session.start();
-  for (int k = 1; k < clicks && session.board.nextEnabled; ++k) session.next();
+  for (int k = 1; k < clicks && session.board().nextEnabled; ++k) session.next();
   input.clicks = session.lesson.history().clicks();
   return input;
 }

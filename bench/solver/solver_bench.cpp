@@ -6,20 +6,20 @@
 
 #include <cstdint>
 
+#include "testing/lesson_driver.h"
 #include "testing/scenarios.h"
-#include "testing/session.h"
 
 namespace {
 
 void solveTen(benchmark::State& state, bool exact) {
-  testkit::Session session;
+  testkit::LessonDriver session;
   session.type(testkit::BenchmarkSystem());
   session.setExact(exact);
   std::int64_t clicks = 0;
   for (auto _ : state) {
     session.start();
     ++clicks;
-    while (session.board.nextEnabled) {
+    while (session.running()) {
       session.next();
       ++clicks;
     }

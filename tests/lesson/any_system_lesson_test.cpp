@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "lesson/handout.h"
-#include "testing/session.h"
+#include "testing/lesson_driver.h"
 
 namespace {
 
@@ -23,21 +23,15 @@ const testkit::Rows kThreeInFour = {
 class AnySystemLesson : public ::testing::Test {
  protected:
   void SetUp() override {
-    session.type(kThreeInFour);
-    session.board.n = 4;
-    session.board.m = 3;
-    session.setExact(true);
     session.lesson.setAnySystem(true);
+    session.type(kThreeInFour);
+    session.setExact(true);
   }
   // Runs the solution to its end, answering every question with what it expects.
   std::vector<lesson::Question> solveAsking() {
     std::vector<lesson::Question> asked;
     session.lesson.setSelfCheck(true);
-    session.handle([&] {
-      session.lesson.start([&](int c, int r) {
-        return session.board.typed.at(static_cast<std::size_t>(c)).at(static_cast<std::size_t>(r));
-      });
-    });
+    session.handle([&] { session.lesson.start(); });
     while (session.lesson.phase() == lesson::Phase::Running) {
       if (const std::optional<lesson::Question> question = session.lesson.question()) {
         asked.push_back(*question);
@@ -47,12 +41,12 @@ class AnySystemLesson : public ::testing::Test {
     }
     return asked;
   }
-  testkit::Session session;
+  testkit::LessonDriver session;
 };
 
 TEST_F(AnySystemLesson, AFreeColumnRecordsNoPivotAndTheRowsMoveOnWithoutIt) {
   session.start();
-  while (session.board.nextEnabled) session.next();
+  while (session.board().nextEnabled) session.next();
   ASSERT_EQ(session.failures, std::vector<std::string>{});
   const std::vector<lesson::Snapshot>& clicks = session.lesson.history().clicks();
   ASSERT_GE(clicks.size(), 9U);
@@ -92,9 +86,9 @@ TEST_F(AnySystemLesson, TheSelfCheckAsksAboutPivotsOnlyWhereThereIsOne) {
                 "какой строке он находится?",
                 "В 3-м столбце ищем главный (максимальный по модулю) элемент среди строк 2–3. В "
                 "какой строке он находится?"}));
-  EXPECT_EQ(session.board.log.back(), "Проверь себя: верных ответов " +
-                                          std::to_string(asked.size()) + " из " +
-                                          std::to_string(asked.size()) + ".");
+  EXPECT_EQ(session.lesson.board().log.lines().back(), "Проверь себя: верных ответов " +
+                                                           std::to_string(asked.size()) + " из " +
+                                                           std::to_string(asked.size()) + ".");
 }
 
 }  // namespace
@@ -104,14 +98,12 @@ namespace {
 // After a free column the pivot row runs behind the column: the exchange that brings z's pivot up
 // names rows 2 and 3, not the column's number.
 TEST(AnySystemLessonExchange, AfterAFreeColumnTheExchangeNamesTheRows) {
-  testkit::Session session;
-  session.type({{"2", "4", "1", "1", "1"}, {"1", "2", "1", "0", "1"}, {"1", "2", "3", "1", "1"}});
-  session.board.n = 4;
-  session.board.m = 3;
-  session.setExact(true);
+  testkit::LessonDriver session;
   session.lesson.setAnySystem(true);
+  session.type({{"2", "4", "1", "1", "1"}, {"1", "2", "1", "0", "1"}, {"1", "2", "3", "1", "1"}});
+  session.setExact(true);
   session.start();
-  while (session.board.nextEnabled) session.next();
+  while (session.board().nextEnabled) session.next();
   ASSERT_EQ(session.failures, std::vector<std::string>{});
   std::vector<lesson::RowOperation> exchanges;
   for (const lesson::Snapshot& click : session.lesson.history().clicks())

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "numbers/error.h"
-#include "testing/session.h"
+#include "testing/lesson_driver.h"
 
 namespace {
 
@@ -155,12 +155,12 @@ TEST(SelfCheckScore, CountsOnlyWhatWasAnswered) {
   question.expected = "2";
   question.mode = solver::Mode::Exact();
   lesson::Checker checker;
-  EXPECT_EQ(checker.Answer(question, ""), std::nullopt);
-  EXPECT_EQ(checker.Answer(question, "  "), std::nullopt);
-  EXPECT_TRUE(checker.Answer(question, "4/2")->right);
-  EXPECT_FALSE(checker.Answer(question, "3")->right);
-  EXPECT_FALSE(checker.Answer(question, "x")->right);
-  EXPECT_EQ(checker.ScoreLine(), "Проверь себя: верных ответов 1 из 3.");
+  EXPECT_EQ(checker.answer(question, ""), std::nullopt);
+  EXPECT_EQ(checker.answer(question, "  "), std::nullopt);
+  EXPECT_TRUE(checker.answer(question, "4/2")->right);
+  EXPECT_FALSE(checker.answer(question, "3")->right);
+  EXPECT_FALSE(checker.answer(question, "x")->right);
+  EXPECT_EQ(checker.scoreLine(), "Проверь себя: верных ответов 1 из 3.");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -173,17 +173,18 @@ struct Asked {
 };
 
 // Plays a solution to its end in self-check mode, asking before every click as a front end does.
-std::vector<Asked> PlayAsking(testkit::Session& session) {
+std::vector<Asked> PlayAsking(testkit::LessonDriver& session) {
   std::vector<Asked> asked;
   auto click = [&](auto&& run) {
     const solver::SolverState before = session.lesson.state();
     const std::optional<Question> question = session.lesson.question();
-    const std::size_t logged = session.board.log.size();
+    const std::size_t logged = session.lesson.board().log.lines().size();
     run();
     if (!question) return;
     asked.push_back({before.State, *question});
     const std::vector<std::string> added(
-        session.board.log.begin() + static_cast<std::ptrdiff_t>(logged), session.board.log.end());
+        session.lesson.board().log.lines().begin() + static_cast<std::ptrdiff_t>(logged),
+        session.lesson.board().log.lines().end());
     auto logs = [&](const std::string& line) {
       return std::find(added.begin(), added.end(), line) != added.end();
     };
@@ -209,12 +210,12 @@ std::vector<Asked> PlayAsking(testkit::Session& session) {
                                       std::regex(R"(элемент \[(\d+) , (\d+)\]\?$)")));
         const int c = std::stoi(place[1]) - 1;
         const int r = std::stoi(place[2]) - 1;
-        EXPECT_EQ(session.board.cell(c, r), expected) << question->text;
+        EXPECT_EQ(session.board().cell(c, r), expected) << question->text;
         EXPECT_GT(r, before.CurRow) << "a row below the pivot";
         break;
       }
       default: {
-        const std::string letter(1, "xyzmnopqrs"[session.board.n - 1]);
+        const std::string letter(1, "xyzmnopqrs"[session.board().n - 1]);
         EXPECT_TRUE(logs(letter + " = " + expected)) << expected;
         break;
       }
@@ -222,10 +223,9 @@ std::vector<Asked> PlayAsking(testkit::Session& session) {
   };
   // Start's own part first: the first question comes once the input is copied.
   session.lesson.setSelfCheck(true);
-  session.lesson.start([&](int col, int row) {
-    return session.board.typed.at(static_cast<std::size_t>(col)).at(static_cast<std::size_t>(row));
-  });
-  while (session.board.nextEnabled) click([&] { session.handle([&] { session.lesson.next(); }); });
+  session.lesson.start();
+  while (session.board().nextEnabled)
+    click([&] { session.handle([&] { session.lesson.next(); }); });
   EXPECT_TRUE(session.failures.empty());
   return asked;
 }
@@ -237,7 +237,7 @@ std::vector<StateCode> States(const std::vector<Asked>& asked) {
 }
 
 TEST(SelfCheckQuestions, SampleInApproximateModeAsksWhatEachStepShows) {
-  testkit::Session session;
+  testkit::LessonDriver session;
   const std::vector<Asked> asked = PlayAsking(session);
   using enum StateCode;
   EXPECT_EQ(States(asked), (std::vector<StateCode>{
@@ -279,7 +279,7 @@ TEST(SelfCheckQuestions, SampleInApproximateModeAsksWhatEachStepShows) {
 }
 
 TEST(SelfCheckQuestions, ExactModeAsksAFractionAndEveryCellOnce) {
-  testkit::Session session;
+  testkit::LessonDriver session;
   session.type({{"1", "2", "-1", "3"}, {"2", "-1", "3", "1"}, {"3", "1", "1", "4"}});
   session.setExact(true);
   const std::vector<Asked> asked = PlayAsking(session);
@@ -298,7 +298,7 @@ TEST(SelfCheckQuestions, ExactModeAsksAFractionAndEveryCellOnce) {
 }
 
 TEST(SelfCheckQuestions, EveryQuestionOfALongSolutionNamesADifferentCell) {
-  testkit::Session session;
+  testkit::LessonDriver session;
   session.type(testkit::DecimalSystem(6, 3));
   std::set<std::string> cells;
   int asked = 0;
@@ -314,20 +314,20 @@ TEST(SelfCheckQuestions, EveryQuestionOfALongSolutionNamesADifferentCell) {
 // A step that fails on the copy asks nothing and changes nothing; the click then runs the step,
 // whose failure is seen once, and the next click runs the next step.
 TEST(SelfCheckQuestions, AStepThatFailsOnTheCopyAsksNothingAndFailsOnce) {
-  testkit::Session session;
+  testkit::LessonDriver session;
   session.type({{"0", "1", "1"}, {"0", "2", "2"}});
   session.setExact(true);
   session.lesson.setSelfCheck(true);
   session.start();
   session.next();  // the row exchange: no question, nothing to fail
   ASSERT_EQ(session.lesson.state().State, StateCode::Coefficients);
-  const std::vector<std::string> row0 = session.board.row(0);
-  const std::vector<std::string> row1 = session.board.row(1);
-  const std::vector<std::string> log = session.board.log;
+  const std::vector<std::string> row0 = session.board().row(0);
+  const std::vector<std::string> row1 = session.board().row(1);
+  const std::vector<std::string> log = session.lesson.board().log.lines();
   EXPECT_EQ(session.lesson.question(), std::nullopt);
-  EXPECT_EQ(session.board.row(0), row0);
-  EXPECT_EQ(session.board.row(1), row1);
-  EXPECT_EQ(session.board.log, log);
+  EXPECT_EQ(session.board().row(0), row0);
+  EXPECT_EQ(session.board().row(1), row1);
+  EXPECT_EQ(session.lesson.board().log.lines(), log);
   session.next();
   EXPECT_EQ(session.failures, std::vector<std::string>{"Division by zero."});
   EXPECT_EQ(session.lesson.state().State, StateCode::Announcement);
@@ -338,14 +338,14 @@ TEST(SelfCheckQuestions, AStepThatFailsOnTheCopyAsksNothingAndFailsOnce) {
 }
 
 TEST(SelfCheckQuestions, StepsWithNothingToWorkOutAskNothing) {
-  testkit::Session session;
+  testkit::LessonDriver session;
   session.start();
   lesson::Checker checker;
   ASSERT_EQ(session.lesson.state().State, StateCode::RowExchange);
-  EXPECT_EQ(checker.Ask(session.board, session.lesson.state()), std::nullopt);
+  EXPECT_EQ(checker.ask(session.lesson.board(), session.lesson.state()), std::nullopt);
   session.next();
   ASSERT_EQ(session.lesson.state().State, StateCode::Division);
-  EXPECT_EQ(checker.Ask(session.board, session.lesson.state()), std::nullopt);
+  EXPECT_EQ(checker.ask(session.lesson.board(), session.lesson.state()), std::nullopt);
 }
 
 }  // namespace

@@ -7,23 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "testing/lesson_driver.h"
 #include "testing/scenarios.h"
-#include "testing/session.h"
 
 namespace {
 
-using testkit::Session;
+using testkit::LessonDriver;
 using testkit::ViewText;
 
 // The whole view and the failures of the click, as one text.
-std::string seen(const Session& session, std::size_t failuresBefore) {
+std::string seen(const LessonDriver& session, std::size_t failuresBefore) {
   std::string text = ViewText(session.view());
   for (std::size_t i = failuresBefore; i < session.failures.size(); ++i)
     text += "failure: " + session.failures[i] + "\n";
   return text;
 }
 
-void prepare(Session& session, const testkit::Scenario& scenario) {
+void prepare(LessonDriver& session, const testkit::Scenario& scenario) {
   session.type(scenario.systems[0]);
   session.setDigits(scenario.digits);
   session.setExact(scenario.exact);
@@ -35,7 +35,7 @@ class StepBackBoardTest : public ::testing::TestWithParam<testkit::Scenario> {};
 // compare with the view (and the failure) after click k.
 TEST_P(StepBackBoardTest, BackAndForwardAtEveryClick) {
   const testkit::Scenario& scenario = GetParam();
-  Session session;
+  LessonDriver session;
   prepare(session, scenario);
   int undone = 0;
   for (const char action : scenario.clicks) {
@@ -46,7 +46,7 @@ TEST_P(StepBackBoardTest, BackAndForwardAtEveryClick) {
       EXPECT_FALSE(session.lesson.history().canStepBack());
     } else if (action != 'N') {
       session.type(scenario.systems.at(static_cast<std::size_t>(action - '0')));
-    } else if (session.board.nextEnabled) {
+    } else if (session.board().nextEnabled) {
       ASSERT_TRUE(session.lesson.history().canStepBack() ||
                   session.lesson.history().clicks().size() == 1);
       const std::string before = ViewText(session.view());
@@ -74,12 +74,12 @@ TEST_P(StepBackBoardTest, BackAndForwardAtEveryClick) {
 // to the end: every view on the way is the one the first run showed.
 TEST_P(StepBackBoardTest, AllTheWayBackAndForwardAgain) {
   const testkit::Scenario& scenario = GetParam();
-  Session session;
+  LessonDriver session;
   prepare(session, scenario);
   std::vector<std::string> views;         // after each click of the solution under way
   std::vector<std::string> withFailures;  // the same, and the failures the click met
   for (const char action : scenario.clicks) {
-    const bool next = action == 'N' && session.board.nextEnabled;
+    const bool next = action == 'N' && session.board().nextEnabled;
     const std::size_t failures = session.failures.size();
     if (action == 'S') session.start();
     if (action == 'N') session.next();
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Golden, StepBackBoardTest, ::testing::ValuesIn(testkit:
 // What the history keeps of a click: the solver's variables before and after it, the lines it
 // added and the failure it met, also for a click that chained three steps.
 TEST(StepBackHistory, KeepsWhatEachClickDid) {
-  Session session;
+  LessonDriver session;
   session.start();
   for (int i = 0; i < 4; ++i) session.next();
   const std::vector<lesson::Snapshot>& clicks = session.lesson.history().clicks();
@@ -129,24 +129,25 @@ TEST(StepBackHistory, KeepsWhatEachClickDid) {
   EXPECT_EQ(chained.after.State, solver::StateCode::PivotSearch);
   EXPECT_EQ(chained.after.StepNo, 5);
   EXPECT_EQ(chained.after.CurCol, 1);
-  EXPECT_EQ(chained.logLines, session.board.log.size());
+  const lesson::Log& log = session.lesson.board().log;
+  EXPECT_EQ(chained.logEntries, log.entries().size());
   const lesson::StepRecord& record = chained.record;
   ASSERT_GE(record.logLines.size(), 2U);
   EXPECT_EQ(record.logLines[0], "");
   EXPECT_EQ(record.logLines[1], "= 5 =");
   EXPECT_EQ(record.heading, "= 5 =");
-  EXPECT_EQ(clicks[3].logLines + record.logLines.size(), chained.logLines);
-  EXPECT_EQ(chained.colCount, 5);
-  EXPECT_EQ(chained.rowCount, 4);
-  EXPECT_EQ(chained.cells[0][1], session.board.cell(0, 1));
+  EXPECT_EQ(log.linesOf(clicks[3].logEntries) + record.logLines.size(), log.lines().size());
+  EXPECT_EQ(chained.grid.cols, 5);
+  EXPECT_EQ(chained.grid.rows, 4);
+  EXPECT_EQ(chained.grid.cell(0, 1), session.board().cell(0, 1));
   EXPECT_TRUE(record.failures.empty());
   const std::vector<std::string> last = session.lesson.history().lastStepLines();
   ASSERT_FALSE(last.empty());
   EXPECT_EQ(last.front(), "= 5 =");
-  EXPECT_EQ(last.back(), session.board.log.back());
+  EXPECT_EQ(last.back(), session.lesson.board().log.lines().back());
 
   // A failed click keeps its message, and writes no lines.
-  Session failing;
+  LessonDriver failing;
   failing.type({{"4", "2", "x1"}, {"1", "1", "1"}});
   failing.start();
   failing.next();
@@ -162,7 +163,7 @@ TEST(StepBackHistory, KeepsWhatEachClickDid) {
 
 // Cancel and a new Start leave nothing to go back to; so does a Start that stopped in its copy.
 TEST(StepBackHistory, CancelAndStartForgetTheClicks) {
-  Session session;
+  LessonDriver session;
   session.start();
   session.next();
   EXPECT_TRUE(session.lesson.history().canStepBack());

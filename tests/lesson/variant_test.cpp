@@ -12,7 +12,7 @@
 
 #include "numbers/error.h"
 #include "numbers/fraction.h"
-#include "testing/session.h"
+#include "testing/lesson_driver.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ struct Run {
 
 // A whole solution as the window's buttons run it.
 Run solve(const Rows& rows, bool exact, int digits) {
-  testkit::Session session;
+  testkit::LessonDriver session;
   session.type(rows);
   session.setExact(exact);
   session.setDigits(digits);
@@ -91,12 +91,12 @@ Run solve(const Rows& rows, bool exact, int digits) {
     if (s.State == solver::StateCode::RowExchange &&
         run.pivotRows.size() < static_cast<std::size_t>(s.CurCol + 1))
       run.pivotRows.push_back(s.PivotRow);
-    if (!session.board.nextEnabled) break;
+    if (!session.board().nextEnabled) break;
     session.next();
   }
   run.failures = session.failures;
   run.finished =
-      !session.board.nextEnabled && session.lesson.state().State == solver::StateCode::Finished;
+      !session.board().nextEnabled && session.lesson.state().State == solver::StateCode::Finished;
   run.values = session.lesson.state().Coef;
   return run;
 }

@@ -13,16 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "testing/lesson_driver.h"
 #include "testing/rational.h"
-#include "testing/session.h"
 
 // Named: the unity build puts this file beside others with helpers of the same names.
 namespace any_system {
 namespace {
 
 using Lines = std::vector<std::string>;
+using testkit::LessonDriver;
 using testkit::Rows;
-using testkit::Session;
 
 const std::string kLetters = "xyzmnopqrs";
 const std::string kMinus = " \u2212 ";
@@ -154,25 +154,22 @@ std::string after(const Lines& log, const std::string& title) {
 
 class AnySystem : public ::testing::Test {
  protected:
-  // Types m rows of n + 1 cells, switches the setting on and runs the solution to its end.
-  // m: the count of equations the board holds, when it is not the number of rows.
-  void solve(const Rows& rows, bool exact, bool any = true, int m = 0) {
+  // Switches the setting on, types m rows of n + 1 cells and runs the solution to its end.
+  void solve(const Rows& rows, bool exact, bool any = true) {
     session.cancel();
     session.failures.clear();
-    session.type(rows);
-    session.board.n = static_cast<int>(rows[0].size()) - 1;
-    session.board.m = m > 0 ? m : static_cast<int>(rows.size());
-    session.setExact(exact);
     session.lesson.setAnySystem(any);
+    session.type(rows);
+    session.setExact(exact);
     session.start();
-    for (int click = 0; click < 200 && session.board.nextEnabled; ++click) session.next();
+    for (int click = 0; click < 200 && session.board().nextEnabled; ++click) session.next();
   }
-  const Lines& log() const { return session.board.log; }
+  const Lines& log() const { return session.lesson.board().log.lines(); }
   bool logged(const std::string& line) const {
     return std::find(log().begin(), log().end(), line) != log().end();
   }
 
-  Session session;
+  LessonDriver session;
 };
 
 enum class Verdict { kUnique, kInfinite, kNone };
@@ -239,9 +236,9 @@ TEST_F(AnySystem, EveryKindOfSystemGetsItsVerdictAndAnAnswerThatHolds) {
       SCOPED_TRACE(std::string(c.name) + (exact ? ", exact" : ", approximate"));
       solve(c.rows, exact);
       ASSERT_EQ(session.failures, Lines{});
-      EXPECT_FALSE(session.board.nextEnabled);
+      EXPECT_FALSE(session.board().nextEnabled);
       EXPECT_EQ(session.lesson.state().State, solver::StateCode::Finished);
-      EXPECT_EQ(session.board.rowCount, static_cast<int>(c.rows.size()));
+      EXPECT_EQ(session.board().rowCount, static_cast<int>(c.rows.size()));
       const std::size_t n = c.rows[0].size() - 1;
       const int r = rankOf(matrixOf(c.rows), n);
       const int rAugmented = rankOf(matrixOf(c.rows), n + 1);
@@ -462,8 +459,8 @@ TEST_F(AnySystem, AnInconsistentSystemEndsAtTheZeroRows) {
   // The free column is passed over: no division by its zero, and its row stays highlighted as
   // the zero row.
   EXPECT_EQ(session.failures, Lines{});
-  EXPECT_EQ(session.board.selection, (solver::GridRect{0, 2, 3, 2}));
-  EXPECT_EQ(session.board.row(2), (Lines{"0", "0", "0", "-0,5"}));
+  EXPECT_EQ(session.board().selection, (solver::GridRect{0, 2, 3, 2}));
+  EXPECT_EQ(session.board().row(2), (Lines{"0", "0", "0", "-0,5"}));
 }
 
 // A cell that does not read fails with its message, as every step does; the solution ends there.
@@ -474,14 +471,14 @@ TEST_F(AnySystem, AnUnreadableCellFailsWithItsMessageAndTheSolutionEnds) {
   EXPECT_EQ(session.failures, Lines{"'abc' is not a valid floating point value."});
   EXPECT_EQ(log().back(), "Делить не на что, столбец пропускаем; это был последний столбец.");
   EXPECT_EQ(session.lesson.state().State, solver::StateCode::Finished);
-  EXPECT_FALSE(session.board.nextEnabled);
+  EXPECT_FALSE(session.board().nextEnabled);
 
   // The only row's pivot is read by the first click; the steps after it meet the cell again.
   solve({{"abc", "3", "4"}}, false);
   ASSERT_FALSE(session.failures.empty());
   EXPECT_EQ(session.failures.front(), "'abc' is not a valid floating point value.");
   EXPECT_EQ(session.lesson.state().State, solver::StateCode::Finished);
-  EXPECT_FALSE(session.board.nextEnabled);
+  EXPECT_FALSE(session.board().nextEnabled);
   EXPECT_FALSE(logged("Общее решение:"));
 }
 
@@ -497,25 +494,25 @@ TEST_F(AnySystem, ASquareRegularSystemIsTheSquareEliminationAndTheRanks) {
   for (const Rows& rows : systems) {
     for (const bool exact : {true, false}) {
       SCOPED_TRACE(std::to_string(rows.size()) + (exact ? " exact" : " approximate"));
-      Session off;
+      LessonDriver off;
       off.type(rows);
       off.setExact(exact);
       off.start();
-      while (off.board.nextEnabled) off.next();
+      while (off.board().nextEnabled) off.next();
       ASSERT_EQ(off.failures, Lines{});
 
       solve(rows, exact);
       ASSERT_EQ(session.failures, Lines{});
-      Lines expected = off.board.log;
+      Lines expected = off.lesson.board().log.lines();
       expected.insert(expected.end() - 9,
                       "Ранг матрицы системы равен рангу расширенной матрицы и числу неизвестных: "
                       "rang A = rang Ā = n = " +
                           std::to_string(rows.size()) +
                           ", поэтому система совместна и имеет единственное решение.");
       EXPECT_EQ(log(), expected);
-      EXPECT_EQ(session.board.row(0), off.board.row(0));
-      EXPECT_EQ(session.board.row(static_cast<int>(rows.size()) - 1),
-                off.board.row(static_cast<int>(rows.size()) - 1));
+      EXPECT_EQ(session.board().row(0), off.board().row(0));
+      EXPECT_EQ(session.board().row(static_cast<int>(rows.size()) - 1),
+                off.board().row(static_cast<int>(rows.size()) - 1));
       EXPECT_EQ(session.lesson.state().StepNo, off.lesson.state().StepNo);
       EXPECT_EQ(session.lesson.state().Coef, off.lesson.state().Coef);
       EXPECT_EQ(session.lesson.history().clicks().size(), off.lesson.history().clicks().size());
@@ -534,16 +531,16 @@ TEST_F(AnySystem, WithTheSettingOffASingularSystemStillFails) {
   for (const Mode& mode :
        {Mode{true, {"Division by zero."}}, Mode{false, {"Invalid floating point operation."}}}) {
     SCOPED_TRACE(mode.exact ? "exact" : "approximate");
-    Session reference;
+    LessonDriver reference;
     reference.type(singular);
     reference.setExact(mode.exact);
     reference.start();
-    while (reference.board.nextEnabled) reference.next();
+    while (reference.board().nextEnabled) reference.next();
 
-    solve(singular, mode.exact, false, 5);  // m is read only when any system is examined
+    solve(singular, mode.exact, false);
     EXPECT_EQ(session.failures, mode.failures);
-    EXPECT_EQ(log(), reference.board.log);
-    EXPECT_EQ(session.board.rowCount, 3);
+    EXPECT_EQ(log(), reference.lesson.board().log.lines());
+    EXPECT_EQ(session.board().rowCount, 3);
     EXPECT_FALSE(logged("Общее решение:"));
 
     solve(singular, mode.exact, true);
@@ -552,15 +549,19 @@ TEST_F(AnySystem, WithTheSettingOffASingularSystemStillFails) {
   }
 }
 
-// The setting is taken at Start: switched while a solution runs, it changes nothing of it.
+// The setting is taken at Start: it cannot be switched while a solution runs, which goes on as
+// it began.
 TEST_F(AnySystem, TheSettingIsTakenAtStart) {
   session.type({{"1", "2", "3", "6"}, {"2", "4", "6", "12"}, {"1", "1", "1", "3"}});
   session.setExact(true);
   session.lesson.setAnySystem(true);
   session.start();
-  session.lesson.setAnySystem(false);
-  while (session.board.nextEnabled) session.next();
-  EXPECT_EQ(session.failures, Lines{});
+  // Refused while the solution runs, which goes on as it began.
+  session.handle([&] { session.lesson.setAnySystem(false); });
+  EXPECT_EQ(session.failures,
+            Lines{"Менять вид системы нельзя во время решения: сначала нажмите «Отмена»."});
+  while (session.board().nextEnabled) session.next();
+  EXPECT_EQ(session.failures.size(), 1U);
   EXPECT_TRUE(logged("Общее решение:"));
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "testing/session.h"
+#include "testing/lesson_driver.h"
 
 namespace {
 
@@ -21,12 +21,12 @@ class Failure : public ::testing::Test {
   void next(int times = 1) {
     for (int i = 0; i < times; ++i) session.next();
   }
-  const Lines& log() const { return session.board.log; }
+  const Lines& log() const { return session.lesson.board().log.lines(); }
   const Lines& failures() const { return session.failures; }
-  Lines row(int r) const { return session.board.row(r); }
+  Lines row(int r) const { return session.board().row(r); }
   const solver::SolverState& state() const { return session.lesson.state(); }
 
-  testkit::Session session;
+  testkit::LessonDriver session;
 };
 
 TEST_F(Failure, SingularColumnInExactModeFailsAtTheCoefficients) {
@@ -43,7 +43,7 @@ TEST_F(Failure, SingularColumnInExactModeFailsAtTheCoefficients) {
   EXPECT_EQ(state().State, StateCode::Announcement);
   EXPECT_EQ(state().StepNo, 3);
   for (const std::string& slot : state().Coef) EXPECT_EQ(slot, "");
-  EXPECT_EQ(session.board.label(1), std::nullopt);
+  EXPECT_EQ(session.board().label(1), std::nullopt);
 
   // The announcement, then the row operations read the emptied slot.
   next();
@@ -53,7 +53,7 @@ TEST_F(Failure, SingularColumnInExactModeFailsAtTheCoefficients) {
                    "Умножаем строку с главным элементом на коэффициент и прибавляем эту "
                    "строку к остальным строкам."}));
   EXPECT_EQ(state().State, StateCode::NextColumn);
-  EXPECT_TRUE(session.board.nextEnabled);
+  EXPECT_TRUE(session.board().nextEnabled);
 }
 
 TEST_F(Failure, SingularColumnInApproximateModeFailsAtTheDivision) {
@@ -92,7 +92,7 @@ TEST_F(Failure, AZeroLastDiagonalCellEndsTheResultStep) {
     next(c.exact ? 4 : 5);
     EXPECT_EQ(failures(), Lines{c.message});
     EXPECT_EQ(state().State, StateCode::Finished);
-    EXPECT_FALSE(session.board.nextEnabled);
+    EXPECT_FALSE(session.board().nextEnabled);
     const auto title =
         std::find(log().begin(), log().end(),
                   "Теперь из полученной расширенной матрицы составляем систему уравнений:");
@@ -116,10 +116,10 @@ TEST_F(Failure, AnUnreadableCellMetByThePivotSearch) {
   EXPECT_EQ(failures(), Lines{"'3.5' is not a valid floating point value."});
   EXPECT_EQ(log(), Lines{});
   EXPECT_EQ(state().State, StateCode::RowExchange);
-  EXPECT_TRUE(session.board.nextEnabled);
+  EXPECT_TRUE(session.board().nextEnabled);
   EXPECT_FALSE(session.ready());
   // The highlight the earlier solution left is not replaced.
-  EXPECT_EQ(session.board.selection, (solver::GridRect{0, 0, 0, 10}));
+  EXPECT_EQ(session.board().selection, (solver::GridRect{0, 0, 0, 10}));
 
   // The next click must not exchange with the row found by the earlier solution.
   next();
@@ -167,7 +167,7 @@ TEST_F(Failure, AnUnreadableCellLeftInTheFinalSystemFailsItsTerm) {
     next();  // the result
     EXPECT_EQ(failures().at(1), c.message);
     EXPECT_EQ(log().back(), "x + 0,5y = 1,5");
-    EXPECT_FALSE(session.board.nextEnabled);
+    EXPECT_FALSE(session.board().nextEnabled);
   }
 }
 
@@ -181,11 +181,11 @@ TEST_F(Failure, ExactStartOnAnUnconvertibleCellStopsInsideTheCopy) {
   session.start();
   EXPECT_EQ(failures(), Lines{"'abc' is not a valid integer value."});
   EXPECT_TRUE(session.ready());
-  EXPECT_FALSE(session.board.nextEnabled);
+  EXPECT_FALSE(session.board().nextEnabled);
   EXPECT_EQ(log(), Lines{});
   EXPECT_EQ(row(0), (Lines{"179/5", "21/10", "", "", ""}));
-  EXPECT_EQ(session.board.cell(1, 1), "-15/2");
-  EXPECT_EQ(session.board.cell(1, 2), "");
+  EXPECT_EQ(session.board().cell(1, 1), "-15/2");
+  EXPECT_EQ(session.board().cell(1, 2), "");
   EXPECT_EQ(state().StepNo, 0);
   EXPECT_EQ(state().State, StateCode::PivotSearch);
 }

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/lesson_driver.h"
 #include "testing/scenarios.h"
-#include "testing/session.h"
 
 namespace {
 

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "solver/memory_board.h"
+#include "testing/lesson_driver.h"
 #include "testing/rational.h"
-#include "testing/session.h"
 
 namespace {
 
@@ -96,12 +97,12 @@ class Solution : public ::testing::Test {
   void next(int times = 1) {
     for (int i = 0; i < times; ++i) session.next();
   }
-  const Lines& log() const { return session.board.log; }
-  Lines row(int r) const { return session.board.row(r); }
+  const Lines& log() const { return session.lesson.board().log.lines(); }
+  Lines row(int r) const { return session.board().row(r); }
   const solver::SolverState& state() const { return session.lesson.state(); }
   std::string failureTexts() const { return joined(session.failures); }
 
-  testkit::Session session;
+  testkit::LessonDriver session;
 };
 
 TEST_F(Solution, SampleInExactModeEndsWithTheTrueSolution) {
@@ -115,7 +116,7 @@ TEST_F(Solution, SampleInExactModeEndsWithTheTrueSolution) {
   next();
   EXPECT_EQ(stepLines(log(), 3), (Lines{"Находим коэффициенты, чтобы получить нули в 1-м столбце:",
                                         "k[2] = -271/358", "k[3] = -117/358", "k[4] = -63/358"}));
-  EXPECT_EQ(session.board.label(1), "-271/358");
+  EXPECT_EQ(session.board().label(1), "-271/358");
   next(10);
   EXPECT_EQ(lastStep(log()), 13);
   // Four clicks a column: the same pivot rows and exchanges as in approximate mode.
@@ -123,7 +124,7 @@ TEST_F(Solution, SampleInExactModeEndsWithTheTrueSolution) {
       << stepLines(log(), 5).at(1);
   EXPECT_EQ(stepLines(log(), 6), Lines{" Меняем строки 2 и 4 местами."});
   EXPECT_EQ(stepLines(log(), 10), Lines{" Меняем строки 3 и 4 местами."});
-  EXPECT_FALSE(session.board.nextEnabled);
+  EXPECT_FALSE(session.board().nextEnabled);
   EXPECT_EQ(failureTexts(), "");
   const std::vector<mpq_class> expected = trueSolution(testkit::SampleSystem());
   const Lines values = reportedValues(log(), 4);
@@ -154,7 +155,7 @@ TEST_F(Solution, TenDecimalEquationsInExactModeEndWithTheTrueSolution) {
     session.start();
     next(36);  // 4 clicks for each of 9 columns, then the result
     EXPECT_EQ(lastStep(log()), 37);
-    EXPECT_FALSE(session.board.nextEnabled);
+    EXPECT_FALSE(session.board().nextEnabled);
     ASSERT_EQ(failureTexts(), "");
     std::size_t longestCoefficient = 0;
     for (const std::string& line : log())
@@ -204,14 +205,14 @@ TEST_F(Solution, StepCountsFollowTheSizeAndThePivotTexts) {
     session.start();
     next(c.steps - 1);
     EXPECT_EQ(lastStep(log()), c.steps);
-    EXPECT_FALSE(session.board.nextEnabled);
+    EXPECT_FALSE(session.board().nextEnabled);
     const auto at = std::find(log().begin(), log().end(), "Из системы находим:");
     ASSERT_NE(at, log().end());
     EXPECT_EQ(Lines(at + 1, at + 1 + static_cast<std::ptrdiff_t>(c.solution.size())), c.solution);
     const Lines division{"Разделили 1-ю строку на главный элемент"};
     EXPECT_EQ(stepLines(log(), 3) == division, c.divided);
     if (c.divided) {
-      EXPECT_EQ(session.board.cell(0, 0), "1");
+      EXPECT_EQ(session.board().cell(0, 0), "1");
     }
   }
   EXPECT_EQ(failureTexts(), "");
@@ -225,11 +226,11 @@ TEST_F(Solution, TenVariablesNameTheirLettersFromXToS) {
   }
   session.type(rows);
   session.start();
-  EXPECT_EQ(session.board.selection, (solver::GridRect{0, 0, 0, 10}));
+  EXPECT_EQ(session.board().selection, (solver::GridRect{0, 0, 0, 10}));
   next(3);  // no exchange, the division, then the coefficients of column 1
   EXPECT_EQ(stepLines(log(), 4),
             Lines{"Находим коэффициенты, чтобы получить нули в 1-м столбце:"});  // no "k["
-  EXPECT_EQ(session.board.label(1), std::nullopt);
+  EXPECT_EQ(session.board().label(1), std::nullopt);
   next(5 * 9 - 3);
   EXPECT_EQ(lastStep(log()), 46);
   const auto at = std::find(log().begin(), log().end(), "Из системы находим:");
@@ -283,12 +284,18 @@ TEST_F(Solution, NextAfterTheLastStepOnlyCountsTheStep) {
   next(5);
   ASSERT_EQ(state().State, StateCode::Finished);
   const Lines before = log();
-  solver::Solver solver(session.board);
+  // The board as the lesson leaves it, in a board of the solver's own.
+  solver::MemoryBoard board;
+  board.n = session.board().n;
+  board.log = log();
+  for (int c = 0; c <= board.n; ++c)
+    for (int r = 0; r < board.n; ++r) board.setCell(c, r, session.board().cell(c, r));
+  solver::Solver solver(board);
   solver.Restore(state());
   solver.Next();
   EXPECT_EQ(solver.state().StepNo, 7);
   EXPECT_EQ(solver.state().State, StateCode::Finished);
-  EXPECT_EQ(log(), before);
+  EXPECT_EQ(board.log, before);
 }
 
 }  // namespace
