@@ -10,6 +10,7 @@
 #include "app/window_color.h"
 #include "controls/fonts.h"
 #include "controls/handler.h"
+#include "lesson/messages.h"
 #include "lesson/sample_system.h"
 #include "solver/limits.h"
 #include "solver/notation.h"
@@ -39,7 +40,7 @@ TForm1::TForm1(QWidget* parent, Showing showing) : controls::Form(parent) {
   // dearest part of start-up; the window need not wait for it to be mapped.
   if (showing == Showing::BeforeControls) showCentered();
   createControls();
-  selfCheck = new SelfCheck(*PopupMenu1, session_, *this);
+  selfCheck = new SelfCheck(*PopupMenu1, lesson_, *this);
   controls::runHandler([this] { FormCreate(this); });
   showNewControls();
 }
@@ -132,6 +133,7 @@ void TForm1::createControls() {
     label->move(32, 45 + 20 * k);
     label->setFixedHeight(16);
     label->setCaption(QStringLiteral("-11/6"));
+    drawn_.labels[static_cast<std::size_t>(k)] = {"-11/6", true};
     // Heard alone, a coefficient is a bare number: a screen reader adds the row it stands beside.
     label->setAccessibleDescription(QStringLiteral("коэффициент %1-й строки").arg(k + 2));
     this->*CoefficientLabels[static_cast<std::size_t>(k)] = label;
@@ -190,7 +192,7 @@ void TForm1::createControls() {
   // over, wherever the keyboard went: the log itself is not where the keyboard waits.
   const auto clickNews = [this] {
     QStringList lines;
-    for (const std::string& line : session_.news()) lines << QString::fromStdString(line);
+    for (const std::string& line : lesson_.clickNews()) lines << QString::fromStdString(line);
     return lines.join(QLatin1Char('\n'));
   };
   Button2->announcement = clickNews;
@@ -200,9 +202,7 @@ void TForm1::createControls() {
     if (Button1->isEnabled() || news.isEmpty()) return news;
     return news + QStringLiteral("\nРешение закончено, клавиатура в описании решения.");
   };
-  Button3->announcement = [] {
-    return QStringLiteral("Решение отменено, описание решения очищено.");
-  };
+  Button3->announcement = [] { return QString::fromUtf8(lesson::kCancelledNews); };
 
   // Tab order: the first group, the second, the log, then the buttons.
   // The count of equations, hidden unless any system is examined, stands before the variables'.
@@ -216,7 +216,10 @@ void TForm1::createControls() {
 }
 
 void TForm1::Button3Click(QObject*) {
-  session_.cancel();
+  {
+    const Drawing drawing(*this);
+    lesson_.cancel();
+  }
   Button2->setEnabled(true);
   UpDown1->setEnabled(true);
   EquationsUpDown->setEnabled(true);
@@ -227,12 +230,12 @@ void TForm1::Button3Click(QObject*) {
 }
 
 void TForm1::showLessonState() {
-  const bool locked = session_.inputLocked();
+  const bool locked = lesson_.inputLocked();
   OpenSystemItem->setEnabled(!locked);
   NewSystemItem->setEnabled(!locked);
   AnySystemItem->setEnabled(!locked);
   SaveSolution->setEnabled(locked);
-  StepBack->setEnabled(session_.canStepBack());
+  StepBack->setEnabled(lesson_.canStepBack());
 }
 
 void TForm1::UpDown1Click(QObject*, controls::UpDown::Arrow) {
@@ -240,6 +243,7 @@ void TForm1::UpDown1Click(QObject*, controls::UpDown::Arrow) {
   Edit1->setText(QString::number(n));
   StringGrid1->setColCount(n + 1);
   StringGrid1->setRowCount(equations());
+  lesson_.setVariables(n);
 }
 
 void TForm1::FormCreate(QObject*) {
@@ -247,7 +251,7 @@ void TForm1::FormCreate(QObject*) {
     for (int c = 0; c < 5; ++c) StringGrid1->setCell(c, r, QString::fromUtf8(kSampleSystem[r][c]));
   // Setting the position in code runs no click handler: the grid keeps its designed size.
   UpDown1->setPosition(4);
-  session_.setDigits(UpDown2->position());
+  lesson_.setDigits(UpDown2->position());
   Button3Click(this);
 }
 
@@ -256,8 +260,13 @@ void TForm1::Button2Click(QObject* Sender) {
   // click on the button takes the focus and closes the editor anyway; a screen reader's press
   // does not.)
   StringGrid1->commitEdit();
-  // A cell that does not convert ends Start inside the copy, with the controls still unlocked.
-  session_.start([this](int col, int row) { return StringGrid1->cell(col, row).toStdString(); });
+  lesson_.setSystem(typedSystem());
+  // A cell that does not convert ends Start inside the copy, with the controls still unlocked;
+  // what the copy wrote is drawn all the same.
+  {
+    const Drawing drawing(*this);
+    lesson_.start();
+  }
   UpDown1->setEnabled(false);
   EquationsUpDown->setEnabled(false);
   Button2->setEnabled(false);
@@ -276,9 +285,10 @@ void TForm1::Button2Click(QObject* Sender) {
 
 // The click's question first, where the solution asks one, then the step.
 void TForm1::Button1Click(QObject*) {
-  if (const std::optional<lesson::Question> question = session_.question())
+  if (const std::optional<lesson::Question> question = lesson_.question())
     selfCheck->ask(*question);
-  session_.next();
+  const Drawing drawing(*this);
+  lesson_.next();
 }
 
 void TForm1::StringGrid1KeyPress(QObject*, QChar& Key) {
@@ -288,6 +298,7 @@ void TForm1::StringGrid1KeyPress(QObject*, QChar& Key) {
 
 void TForm1::CheckBox1Click(QObject*) {
   const bool approximate = CheckBox1->isChecked();
+  lesson_.setApproximate(approximate);
   Label2->setEnabled(approximate);
   Edit2->setEnabled(approximate);
   UpDown2->setEnabled(approximate);
@@ -296,7 +307,7 @@ void TForm1::CheckBox1Click(QObject*) {
 void TForm1::UpDown2Click(QObject*, controls::UpDown::Arrow) {
   const int d = UpDown2->position();
   Edit2->setText(QString::number(d));
-  session_.setDigits(d);
+  lesson_.setDigits(d);
 }
 
 void TForm1::N1Click(QObject*) {

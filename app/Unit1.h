@@ -11,18 +11,16 @@
 #include "controls/updown.h"
 #include "controls/widgets.h"
 #include "lesson/history.h"
-#include "lesson/session.h"
-#include "solver/board.h"
+#include "lesson/lesson.h"
 
 class TBigResult;
 class SelfCheck;
 
 // The main window: the input grid, the working grid the solver rewrites step by step, the
-// coefficient labels and the solution log. It draws and passes the user's commands on to the
-// lesson's session, which owns the rules of a solution and sees the window only as its board
-// (implemented in Unit1Board.cpp over the working grid, the spin, the mode box, the log, the
-// labels and Next).
-class TForm1 : public controls::Form, private solver::Board {
+// coefficient labels and the solution log. It passes the user's edits and clicks on to the
+// lesson, which owns the board, the rules and the options, and after each command draws the
+// lesson's view (Unit1Board.cpp): the working grid, the labels, Next and the log.
+class TForm1 : public controls::Form {
   Q_OBJECT
  public:
   // At start-up the window is shown centred before its controls are created (BeforeControls):
@@ -77,13 +75,18 @@ class TForm1 : public controls::Form, private solver::Board {
   void StepBackClick(QObject* Sender);
 
   // Read-only views of the solver state, for tests and the enlarged window.
-  const solver::SolverState& solverState() const { return session_.state(); }
+  const solver::SolverState& solverState() const { return lesson_.state(); }
   // The clicks of the current solution, Start's first.
-  const lesson::History& history() const { return session_.history(); }
-  // The rules of the solution on the window.
-  lesson::Session& session() { return session_; }
-  const lesson::Session& session() const { return session_; }
-  // Greys and enables the popup items by the session's state: those that change the input while
+  const lesson::History& history() const { return lesson_.history(); }
+  // The lesson the window shows.
+  lesson::Lesson& lesson() { return lesson_; }
+  const lesson::Lesson& lesson() const { return lesson_; }
+  // Draws what the lesson holds now: the working grid, its highlight, the coefficient labels,
+  // Next and the log's new lines, each only where it differs from what is drawn.
+  void draw();
+  // Draws on leaving the scope, also when a command fails part way: what it did stays seen.
+  class Drawing;
+  // Greys and enables the popup items by the lesson's state: those that change the input while
   // it is unlocked, those that keep a solution while one is on the window, and the step back
   // while there is a click to undo.
   void showLessonState();
@@ -93,34 +96,14 @@ class TForm1 : public controls::Form, private solver::Board {
   void createStepBack();   // Unit1StepBack.cpp
   void createAnySystem();  // any_system.cpp
 
-  // The solver's board over the widgets.
-  std::string cell(int col, int row) const override;  // working grid
-  void setCell(int col, int row, const std::string& text) override;
-  void setColCount(int count) override;
-  void setRowCount(int count) override;
-  void setSelection(const solver::GridRect& rect) override;
-  int varCount() const override;      // n, the position of UpDown1
-  bool approximate() const override;  // CheckBox1 checked
-  int equationCount() const override;
-  void addLine(const std::string& line) override;
-  void addHeading(const std::string& text) override;
-  void showCoefficient(int row, const std::string& caption) override;
-  void hideCoefficients() override;
-  void setNextEnabled(bool enabled) override;
-  void keepInView(int count) override;
-  int gridColCount() const override;
-  int gridRowCount() const override;
-  solver::GridRect gridSelection() const override;
-  std::string coefficientCaption(int row) const override;
-  bool coefficientShown(int row) const override;
-  void setCoefficient(int row, const std::string& caption, bool shown) override;
-  bool isNextEnabled() const override;
-  std::size_t logLength() const override;
-  std::string logLine(std::size_t index) const override;
-  void truncateLog(std::size_t length) override;
+  void drawLog(const lesson::Log& log);
   controls::Label* coefficientLabel(int row) const;  // Label7, Label8, Label9 beside rows 1..3
 
-  lesson::Session session_{*this};
+  lesson::Lesson lesson_;
+  // What is drawn of the lesson's board: as the controls are made, and then as last drawn.
+  lesson::WorkingGrid drawn_;
+  std::size_t drawnEntries_ = 0;  // of the log
+  std::size_t drawnCuts_ = 0;
 
  public:
   // The input group's items for systems in files (app/system_files.cpp).
@@ -142,4 +125,17 @@ class TForm1 : public controls::Form, private solver::Board {
   void setCounts(int m, int n);
   // The typed system: m rows of n + 1 cells, the right-hand side last.
   std::vector<std::vector<std::string>> typedSystem() const;
+  // Fills the input grid and the counts with the lesson's typed system (a file, a variant).
+  void showTypedSystem();
+};
+
+class TForm1::Drawing {
+ public:
+  explicit Drawing(TForm1& form) : form_(form) {}
+  ~Drawing() { form_.draw(); }
+  Drawing(const Drawing&) = delete;
+  Drawing& operator=(const Drawing&) = delete;
+
+ private:
+  TForm1& form_;
 };

@@ -1,83 +1,60 @@
-// The main window as the solver's board: the working grid, the variable spin, the mode box, the
-// log, the coefficient labels and Next, each read or written the moment a step asks.
+// The main window draws the lesson's board: the working grid with its highlight, the coefficient
+// labels, Next and the log, after every command, each control touched only where what it shows
+// differs from what the lesson holds.
 
 #include <QString>
 
 #include "app/Unit1.h"
 
-std::string TForm1::cell(int col, int row) const {
-  return StringGrid2->cell(col, row).toStdString();
-}
-
-void TForm1::setCell(int col, int row, const std::string& text) {
-  StringGrid2->setCell(col, row, QString::fromStdString(text));
-}
-
-void TForm1::setColCount(int count) { StringGrid2->setColCount(count); }
-
-void TForm1::setRowCount(int count) { StringGrid2->setRowCount(count); }
-
-void TForm1::setSelection(const solver::GridRect& rect) {
-  StringGrid2->setSelectionRect({rect.Left, rect.Top, rect.Right, rect.Bottom});
-}
-
-int TForm1::varCount() const { return UpDown1->position(); }
-
-bool TForm1::approximate() const { return CheckBox1->isChecked(); }
-
-int TForm1::equationCount() const { return equations(); }
-
-void TForm1::addLine(const std::string& line) { Memo1->addLine(QString::fromStdString(line)); }
-
-// The header opens the step in the log; the box keeps the step in view from it on.
-void TForm1::addHeading(const std::string& text) {
-  Memo1->addHeading(QString::fromStdString(text));
-}
-
-void TForm1::showCoefficient(int row, const std::string& caption) {
-  setCoefficient(row, caption, true);
-}
-
-void TForm1::hideCoefficients() {
-  for (controls::Label* TForm1::*label : CoefficientLabels) (this->*label)->setVisible(false);
-}
-
-void TForm1::setNextEnabled(bool enabled) { Button1->setEnabled(enabled); }
-
-void TForm1::keepInView(int count) { Memo1->keepInView(count); }
-
-int TForm1::gridColCount() const { return StringGrid2->colCount(); }
-
-int TForm1::gridRowCount() const { return StringGrid2->rowCount(); }
-
-solver::GridRect TForm1::gridSelection() const {
-  const controls::GridRect rect = StringGrid2->selectionRect();
-  return {rect.Left, rect.Top, rect.Right, rect.Bottom};
-}
-
 controls::Label* TForm1::coefficientLabel(int row) const {
   return this->*CoefficientLabels.at(static_cast<std::size_t>(row - 1));
 }
 
-std::string TForm1::coefficientCaption(int row) const {
-  return coefficientLabel(row)->caption().toStdString();
+void TForm1::draw() {
+  const lesson::LessonBoard& board = lesson_.board();
+  const lesson::WorkingGrid& grid = board.grid;
+  // The grid's size first, as a step sizes it before it writes the cells; a cell outside the
+  // size keeps its text, which the grid shows again when it grows back.
+  const bool resized = grid.cols != drawn_.cols || grid.rows != drawn_.rows;
+  if (grid.cols != drawn_.cols) StringGrid2->setColCount(grid.cols);
+  if (grid.rows != drawn_.rows) StringGrid2->setRowCount(grid.rows);
+  for (int c = 0; c < solver::kMaxColumns; ++c)
+    for (int r = 0; r < solver::kMaxRows; ++r)
+      if (grid.cell(c, r) != drawn_.cell(c, r))
+        StringGrid2->setCell(c, r, QString::fromStdString(grid.cell(c, r)));
+  // The highlight follows the size: the grid selects only the cells it has.
+  const solver::GridRect& s = grid.selection;
+  if (resized || s != drawn_.selection)
+    StringGrid2->setSelectionRect({s.Left, s.Top, s.Right, s.Bottom});
+  for (int row = 1; row <= solver::kCoefficientLabels; ++row) {
+    const auto k = static_cast<std::size_t>(row - 1);
+    if (grid.labels[k] == drawn_.labels[k]) continue;
+    controls::Label* label = coefficientLabel(row);
+    // A hidden label keeps the caption it had: the one it was made with, until a step shows one.
+    if (grid.labels[k].shown) label->setCaption(QString::fromStdString(grid.labels[k].caption));
+    label->setVisible(grid.labels[k].shown);
+  }
+  if (grid.nextEnabled != drawn_.nextEnabled) Button1->setEnabled(grid.nextEnabled);
+  drawLog(board.log);
+  drawn_ = grid;
 }
 
-// Hidden, not merely unseen: the window itself may be minimised.
-bool TForm1::coefficientShown(int row) const { return !coefficientLabel(row)->isHidden(); }
-
-void TForm1::setCoefficient(int row, const std::string& caption, bool shown) {
-  controls::Label* label = coefficientLabel(row);
-  label->setCaption(QString::fromStdString(caption));
-  label->setVisible(shown);
+// The log box keeps what was added to it: only the entries it has not had are added, in the
+// order they were written, so that it keeps each step in view as it did when the step came.
+void TForm1::drawLog(const lesson::Log& log) {
+  if (log.cuts() != drawnCuts_) {
+    Memo1->truncateLines(static_cast<int>(log.linesOf(log.cutTo())));
+    drawnEntries_ = log.cutTo();
+    drawnCuts_ = log.cuts();
+  }
+  for (; drawnEntries_ < log.entries().size(); ++drawnEntries_) {
+    const lesson::LogEntry& entry = log.entries()[drawnEntries_];
+    switch (entry.kind) {
+      case lesson::LogEntry::Kind::Line: Memo1->addLine(QString::fromStdString(entry.text)); break;
+      case lesson::LogEntry::Kind::Heading:
+        Memo1->addHeading(QString::fromStdString(entry.text));
+        break;
+      case lesson::LogEntry::Kind::KeepInView: Memo1->keepInView(entry.count); break;
+    }
+  }
 }
-
-bool TForm1::isNextEnabled() const { return Button1->isEnabled(); }
-
-std::size_t TForm1::logLength() const { return static_cast<std::size_t>(Memo1->lineCount()); }
-
-std::string TForm1::logLine(std::size_t index) const {
-  return Memo1->line(static_cast<int>(index)).toStdString();
-}
-
-void TForm1::truncateLog(std::size_t length) { Memo1->truncateLines(static_cast<int>(length)); }

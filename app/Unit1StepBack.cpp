@@ -1,5 +1,5 @@
 // The step back: «Шаг назад» in the result group's popup (Alt+Left) undoes the newest click of
-// the current solution, down to the first step; the session keeps the clicks.
+// the current solution, down to the first step; the lesson keeps the clicks.
 
 #include <QKeySequence>
 
@@ -14,10 +14,10 @@ void TForm1::createStepBack() {
       QKeySequence(Qt::ALT | Qt::Key_Left));
   StepBack->setEnabled(false);
 
-  // A failure is shown once the click's handler has been left; the session keeps it with the
+  // A failure is shown once the click's handler has been left; the lesson keeps it with the
   // click, which a step back then undoes as well.
   const auto clickOver = [this](const QStringList& failures) {
-    for (const QString& failure : failures) session_.noteFailure(failure.toStdString());
+    for (const QString& failure : failures) lesson_.noteFailure(failure.toStdString());
     showLessonState();
   };
   Button2->afterClick = clickOver;
@@ -25,9 +25,12 @@ void TForm1::createStepBack() {
 }
 
 void TForm1::StepBackClick(QObject*) {
-  if (!session_.stepBack()) return;
+  {
+    const Drawing drawing(*this);
+    if (!lesson_.stepBack()) return;
+  }
   showLessonState();
   // Back where the student was after that click: ready to press Next again.
   if (Button1->isEnabled()) Button1->setFocus(Qt::OtherFocusReason);
-  controls::announce(QString::fromStdString(session_.stepBackNews()));
+  controls::announce(QString::fromStdString(lesson_.stepBackNews()));
 }

@@ -40,7 +40,7 @@ void TForm1::AnySystemClick(QObject*) {
   const bool on = AnySystemItem->isChecked();
   // A text still in an open cell editor was typed: it belongs to the rows that stay.
   StringGrid1->commitEdit();
-  session_.setAnySystem(on);
+  lesson_.setAnySystem(on);
   const int n = UpDown1->position();
   // Off, the count stands at its designed place. On, the two counts share its row, each caption
   // shortened and followed by its edit and spin, as wide as the captions are drawn.
@@ -60,11 +60,9 @@ void TForm1::AnySystemClick(QObject*) {
   EquationsEdit->setVisible(on);
   EquationsUpDown->setVisible(on);
   // The equations start as many as the unknowns: the square system stays as it was typed.
+  const lesson::View view = lesson_.view();
   setCounts(n, n);
-  controls::announce(on ? QStringLiteral("Исследовать любую систему: включено. Число уравнений — "
-                                         "отдельно от числа переменных.")
-                        : QStringLiteral("Исследовать любую систему: выключено."),
-                     *this);
+  controls::announce(QString::fromStdString(view.news.front()), *this);
 }
 
 void TForm1::EquationsUpDownClick(QObject*, controls::UpDown::Arrow) {
@@ -80,6 +78,7 @@ void TForm1::setCounts(int m, int n) {
   EquationsEdit->setText(QString::number(m));
   UpDown1->setPosition(n);
   UpDown1Click(UpDown1, controls::UpDown::Arrow::Up);
+  if (AnySystemItem->isChecked()) lesson_.setEquations(m);
 }
 
 std::vector<std::vector<std::string>> TForm1::typedSystem() const {
@@ -90,4 +89,18 @@ std::vector<std::vector<std::string>> TForm1::typedSystem() const {
     for (int c = 0; c <= n; ++c)
       rows[static_cast<std::size_t>(r)].push_back(StringGrid1->cell(c, r).toStdString());
   return rows;
+}
+
+void TForm1::showTypedSystem() {
+  const lesson::SystemRows rows = lesson_.view().typed;
+  const int m = static_cast<int>(rows.size());
+  const int n = static_cast<int>(rows.front().size()) - 1;
+  // A text left in an open cell editor would otherwise land on the new cell when it closes.
+  StringGrid1->commitEdit();
+  setCounts(m, n);
+  for (int r = 0; r < m; ++r)
+    for (int c = 0; c <= n; ++c)
+      StringGrid1->setCell(
+          c, r,
+          QString::fromStdString(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
 }

@@ -37,8 +37,7 @@ void saveSolution(TForm1& form) {
   const bool text = chosen.filter == kText;
   const QString path =
       withExtension(chosen.path, text ? QStringLiteral("txt") : QStringLiteral("html"));
-  const lesson::HandoutInput input = handoutInput(form);
-  writeHandout(path, text ? lesson::HandoutText(input) : lesson::HandoutHtml(input));
+  writeHandout(path, form.lesson().handout(!text));
   controls::announce(QStringLiteral("Решение сохранено в файл ") + QDir::toNativeSeparators(path),
                      form);
 }
@@ -50,15 +49,6 @@ QAction* addSaveSolutionItem(TForm1& form) {
       QStringLiteral("Сохранить решение…"), [&form] { saveSolution(form); },
       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   return item;
-}
-
-lesson::HandoutInput handoutInput(const TForm1& form) {
-  lesson::HandoutInput input;
-  input.title = kApplicationTitle;
-  input.system = form.typedSystem();
-  input.mode = {form.CheckBox1->isChecked(), form.UpDown2->position()};
-  input.clicks = form.history().clicks();
-  return input;
 }
 
 void writeHandout(const QString& path, const std::string& text) {

@@ -6,17 +6,12 @@
 #include <QString>
 #include <string>
 
-#include "lesson/handout.h"
-
 class QAction;
 class TForm1;
 
 // The item in the result group's popup, with its key (Ctrl+Shift+S). The window greys it while
 // it is ready for a new solution: it keeps a solution on screen, running or finished.
 QAction* addSaveSolutionItem(TForm1& form);
-
-// The solution on the window, click by click, with the system as typed and the mode.
-lesson::HandoutInput handoutInput(const TForm1& form);
 
 // Writes the text whole or not at all (writeWhole), failing with the message
 // "Не удалось сохранить решение в файл «…»: проверьте, что папка существует и в неё можно

@@ -4,20 +4,17 @@
 
 #include "controls/announcement.h"
 
-SelfCheck::SelfCheck(controls::PopupMenu& menu, lesson::Session& session, QWidget& window)
-    : QObject(&window), session_(session), window_(window) {
+SelfCheck::SelfCheck(controls::PopupMenu& menu, lesson::Lesson& lesson, QWidget& window)
+    : QObject(&window), lesson_(lesson), window_(window) {
   item_ = menu.addItem(
       QStringLiteral("Проверь себя"),
       [this] {
         // Nothing on the screen changes until the next Start: a screen reader is told what did.
-        controls::announce(
-            item_->isChecked()
-                ? QStringLiteral("Проверь себя: включено, со следующего «Начать».")
-                : QStringLiteral("Проверь себя: выключено, со следующего «Начать»."));
+        controls::announce(QString::fromStdString(lesson_.view().news.front()));
       },
       QKeySequence(Qt::CTRL | Qt::Key_T));
   item_->setCheckable(true);
-  connect(item_, &QAction::toggled, this, [this](bool on) { session_.setSelfCheck(on); });
+  connect(item_, &QAction::toggled, this, [this](bool on) { lesson_.setSelfCheck(on); });
 }
 
 void SelfCheck::ask(const lesson::Question& question) {
@@ -25,7 +22,7 @@ void SelfCheck::ask(const lesson::Question& question) {
   dialog_->ask(QString::fromStdString(question.text),
                [this](const QString& answer) -> std::optional<QString> {
                  const std::optional<lesson::Verdict> verdict =
-                     session_.answer(answer.toStdString());
+                     lesson_.answer(answer.toStdString());
                  if (!verdict) return std::nullopt;
                  return QString::fromStdString(verdict->text);
                });

@@ -10,7 +10,6 @@
 #include "app/file_dialog.h"
 #include "app/file_writer.h"
 #include "controls/announcement.h"
-#include "lesson/russian.h"
 #include "lesson/system_file.h"
 #include "numbers/error.h"
 
@@ -42,10 +41,6 @@ std::string readBounded(const QString& path) {
   return bytes.toStdString();
 }
 
-QString equations(std::size_t n) {
-  return QString::fromStdString(lesson::CountOf(n, "уравнение", "уравнения", "уравнений"));
-}
-
 }  // namespace
 
 void addSystemFileItems(TForm1& form) {
@@ -72,46 +67,31 @@ void addSystemFileItems(TForm1& form) {
 void openSystemFile(TForm1& form, const QString& path) {
   // The folder was the user's choice even when the file turns out bad: the next dialog opens there.
   app::rememberFolderOf(path);
-  // A drop comes whatever the lock; the greyed item and its key never get here.
-  if (form.session().inputLocked())
-    fail(QStringLiteral("Систему нельзя открыть во время решения: сначала нажмите «Отмена»"));
-  // A lesson that examines any system takes any size; otherwise n equations of n + 1 cells.
-  const std::string bytes = readBounded(path);
-  const lesson::SystemRows rows = form.AnySystemItem->isChecked() ? lesson::ReadAnySystemFile(bytes)
-                                                                  : lesson::ReadSystemFile(bytes);
-
-  const int m = static_cast<int>(rows.size());
-  const int n = static_cast<int>(rows.front().size()) - 1;
-  // A text left in an open cell editor would otherwise land on the loaded cell when it closes.
-  form.StringGrid1->commitEdit();
-  form.setCounts(m, n);
-  for (int r = 0; r < m; ++r)
-    for (int c = 0; c <= n; ++c)
-      form.StringGrid1->setCell(c, r, QString::fromStdString(rows[r][c]));
-  controls::announce(QStringLiteral("Открыта система из файла «%1»: %2")
-                         .arg(QFileInfo(path).fileName(), equations(rows.size())),
-                     form);
+  // A drop comes whatever the lock; the greyed item and its key never get here. The lesson refuses
+  // it before the file is read.
+  form.lesson().openSystem([&path] { return readBounded(path); },
+                           QFileInfo(path).fileName().toStdString());
+  // The counts the system brings are commands of their own, with news of their own.
+  const std::string news = form.lesson().view().news.front();
+  form.showTypedSystem();
+  controls::announce(QString::fromStdString(news), form);
 }
 
 void saveSystemFile(TForm1& form, const QString& path) {
   app::rememberFolderOf(path);
-  // A text still in an open cell editor was typed: it is part of the system.
+  // A text still in an open cell editor was typed: it is part of the system. During a solution
+  // the grid is locked and the lesson has the system Start took.
   form.StringGrid1->commitEdit();
-  const lesson::SystemRows rows = form.typedSystem();
-  const std::string text = lesson::WriteSystemFile(rows);
+  if (!form.lesson().inputLocked()) form.lesson().setSystem(form.typedSystem());
+  const std::string text = form.lesson().systemFile();
 
   writeWhole(path, text,
              QStringLiteral("Файл «%1» не удаётся записать: нет такой папки, нет права записи "
                             "или диск полон")
                  .arg(shown(path)));
-  // "из" asks the genitive: из 1 уравнения, из 3 уравнений, из 21 уравнения.
-  const std::size_t m = rows.size();
-  const bool one = m % 10 == 1 && m % 100 != 11;
-  controls::announce(QStringLiteral("Система из %1 %2 сохранена в файл «%3»")
-                         .arg(m)
-                         .arg(one ? QStringLiteral("уравнения") : QStringLiteral("уравнений"))
-                         .arg(QFileInfo(path).fileName()),
-                     form);
+  controls::announce(
+      QString::fromStdString(form.lesson().savedNews(QFileInfo(path).fileName().toStdString())),
+      form);
 }
 
 void openCommandLineFile(TForm1& form, const QStringList& arguments) {

@@ -112,21 +112,11 @@ QAction* addNewSystemItem(TForm1& form) {
         if (!dialog) dialog = new VariantDialog(&form);
         const std::optional<lesson::VariantChoice> choice = dialog->ask(form.UpDown1->position());
         if (!choice) return;
-        const lesson::Variant variant = lesson::MakeVariant(*choice);
-        // An editor still open would put its old text back over the new cell when it closes.
-        form.StringGrid1->commitEdit();
         // A variant is square: as many equations as unknowns.
-        form.setCounts(choice->n, choice->n);
-        for (int r = 0; r < choice->n; ++r)
-          for (int c = 0; c <= choice->n; ++c)
-            form.StringGrid1->setCell(
-                c, r,
-                QString::fromStdString(
-                    variant.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
-        controls::announce(QStringLiteral("Вариант %1: система из %2 уравнений")
-                               .arg(choice->number)
-                               .arg(choice->n),
-                           form);
+        form.lesson().takeVariant(choice->number, choice->fractions, choice->exchange);
+        const std::string news = form.lesson().view().news.front();
+        form.showTypedSystem();
+        controls::announce(QString::fromStdString(news), form);
       },
       QKeySequence(Qt::CTRL | Qt::Key_N));
   return item;

@@ -17,7 +17,7 @@
 
 #include "app/question_dialog.h"
 #include "app/self_check.h"
-#include "testing/session.h"
+#include "testing/lesson_driver.h"
 #include "tests/app/window_fixture.h"
 
 // A failing comparison shows the texts, not their bytes.
@@ -32,25 +32,25 @@ struct ClickShown {
 };
 
 std::vector<ClickShown> PlayWithoutQuestions(const testkit::Rows& rows, bool exact) {
-  testkit::Session session;
+  testkit::LessonDriver session;
   session.type(rows);
   session.setExact(exact);
   std::vector<ClickShown> clicks;
   auto record = [&](auto&& run) {
-    const std::size_t before = session.board.log.size();
+    const std::size_t before = session.lesson.board().log.lines().size();
     run();
     ClickShown shown;
-    for (std::size_t i = before; i < session.board.log.size(); ++i)
-      shown.added << QString::fromStdString(session.board.log[i]);
-    for (int r = 0; r < session.board.rowCount; ++r) {
+    for (std::size_t i = before; i < session.lesson.board().log.lines().size(); ++i)
+      shown.added << QString::fromStdString(session.lesson.board().log.lines()[i]);
+    for (int r = 0; r < session.board().rowCount; ++r) {
       QStringList row;
-      for (const std::string& text : session.board.row(r)) row << QString::fromStdString(text);
+      for (const std::string& text : session.board().row(r)) row << QString::fromStdString(text);
       shown.cells.push_back(row);
     }
     clicks.push_back(shown);
   };
   record([&] { session.start(); });
-  while (session.board.nextEnabled) record([&] { session.next(); });
+  while (session.board().nextEnabled) record([&] { session.next(); });
   EXPECT_TRUE(session.failures.empty());
   return clicks;
 }
