@@ -47,14 +47,6 @@ bool Solver::IsBasic(int col) const {
   return false;
 }
 
-std::string Solver::EquationLine(int row) const {
-  const int n = VarCount();
-  std::string line;
-  for (int i = 0; i < n; ++i)
-    line += TermToStr(Cell(i, row), i, board_.approximate(), line.empty());
-  return line + " = " + Cell(n, row);
-}
-
 StateCode Solver::NextInPass() {
   if (CurCol < VarCount() && CurRow < EqCount)
     return CurRow == EqCount - 1 ? StateCode::LastRow : StateCode::PivotSearch;
@@ -165,10 +157,7 @@ void Solver::GeneralSystemStep() {
   for (int i = 0; i < n; ++i) (IsBasic(i) ? basic : free).push_back(i);
   Select({-1, -1, -1, -1});
   StepHeader();
-  Log("Теперь из полученной расширенной матрицы составляем систему уравнений:");
-  Log("------------------");
-  for (int j = 0; j < Rank; ++j) Log(EquationLine(j));
-  Log("------------------");
+  LogSystem(Rank);
   if (basic.empty()) {
     Log("Уравнений не осталось: все неизвестные свободные.");
     return;
