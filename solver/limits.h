@@ -14,5 +14,8 @@ inline constexpr int kMaxColumns = kMaxVariables + 1;
 // Decimals kept in approximate mode: the range of the digits spin.
 inline constexpr int kMinDigits = 1;
 inline constexpr int kMaxDigits = 8;
+// The coefficient labels beside the working grid's rows 1, 2 and 3, counted from 0: row 0 is the
+// first pivot row and needs none, and the coefficients of lower rows have no label.
+inline constexpr int kCoefficientLabels = 3;
 
 }  // namespace solver
