@@ -14,4 +14,8 @@ std::string CountOf(std::size_t count, std::string_view one, std::string_view fe
   return std::to_string(count) + " " + std::string(noun);
 }
 
+std::string RangeText(int low, int high) {
+  return "от " + std::to_string(low) + " до " + std::to_string(high);
+}
+
 }  // namespace lesson

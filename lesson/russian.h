@@ -13,4 +13,7 @@ namespace lesson {
 std::string CountOf(std::size_t count, std::string_view one, std::string_view few,
                     std::string_view many);
 
+// A range of whole numbers as a message states it: (1, 99999) gives "от 1 до 99999".
+std::string RangeText(int low, int high);
+
 }  // namespace lesson

@@ -9,6 +9,8 @@ namespace solver {
 inline constexpr int kMinVariables = 2;
 inline constexpr int kMaxVariables = 10;
 // The largest working grid: a row per equation, a column per variable and the right-hand side.
+// A system of any shape may have a single equation: the range of the window's count of equations.
+inline constexpr int kMinRows = 1;
 inline constexpr int kMaxRows = kMaxVariables;
 inline constexpr int kMaxColumns = kMaxVariables + 1;
 // Decimals kept in approximate mode: the range of the digits spin.
