@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "lesson/russian.h"
 #include "lesson/variant.h"
 #include "numbers/error.h"
 #include "solver/limits.h"
@@ -22,6 +23,11 @@ struct Request {
   int to = 0;
   lesson::VariantChoice choice;
 };
+
+// The sizes the window solves, as the messages state them.
+std::string variableRange() {
+  return lesson::RangeText(solver::kMinVariables, solver::kMaxVariables);
+}
 
 // A whole number of 1 to 6 decimal digits, or -1. Our own reading: no locale, no sign, no blanks.
 int readNumber(std::string_view text) {
@@ -43,8 +49,9 @@ void readRange(std::string_view text, Request& request) {
   if (request.from < lesson::kFirstVariant || request.to > lesson::kLastVariant ||
       request.from > request.to)
     throw numbers::Error("Неверный диапазон вариантов «" + std::string(text) +
-                         "»: нужен номер или два номера через дефис, от 1 до 99999, первый не "
-                         "больше второго, например 1-30");
+                         "»: нужен номер или два номера через дефис, " +
+                         lesson::RangeText(lesson::kFirstVariant, lesson::kLastVariant) +
+                         ", первый не больше второго, например 1-30");
 }
 
 void readVariableCount(std::string_view text, Request& request) {
@@ -52,7 +59,7 @@ void readVariableCount(std::string_view text, Request& request) {
   // The sizes the window solves.
   if (request.choice.n < solver::kMinVariables || request.choice.n > solver::kMaxVariables)
     throw numbers::Error("Неверное число переменных «" + std::string(text) +
-                         "»: нужно целое число от 2 до 10");
+                         "»: нужно целое число " + variableRange());
 }
 
 // Ours when any of the options is given; then every argument must be one of them.
@@ -84,7 +91,7 @@ Request readCommandLine(int argc, char** argv) {
         if (i + 1 >= argc)
           throw numbers::Error(arg == "--answers"
                                    ? "После --answers нужен диапазон вариантов, например 1-30"
-                                   : "После --n нужно число переменных от 2 до 10");
+                                   : "После --n нужно число переменных " + variableRange());
         value = argv[++i];
       }
       if (arg == "--answers") {

@@ -18,7 +18,7 @@ void TForm1::createAnySystem() {
   EquationsEdit->setGeometry(326, 32, 25, 24);
   EquationsUpDown = new controls::UpDown(GroupBox1);
   EquationsUpDown->setGeometry(350, 32, 17, 25);
-  EquationsUpDown->setRange(1, solver::kMaxRows);
+  EquationsUpDown->setRange(solver::kMinRows, solver::kMaxRows);
   EquationsUpDown->setPosition(4);
   EquationsUpDown->onClick = [this](controls::UpDown::Arrow arrow) {
     EquationsUpDownClick(EquationsUpDown, arrow);

@@ -9,6 +9,7 @@
 #include "app/window_color.h"
 #include "controls/announcement.h"
 #include "controls/fonts.h"
+#include "lesson/russian.h"
 
 namespace {
 
@@ -33,13 +34,17 @@ VariantDialog::VariantDialog(QWidget* parent) : controls::Dialog(parent) {
   layout->setSpacing(8);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
+  // The dialog opens with the choice's defaults.
+  const lesson::VariantChoice defaults;
+  const QString range =
+      QString::fromStdString(lesson::RangeText(lesson::kFirstVariant, lesson::kLastVariant));
   auto* numberRow = new QHBoxLayout;
-  NumberLabel = new QLabel(QStringLiteral("Номер варианта (от 1 до 99999):"), this);
+  NumberLabel = new QLabel(QStringLiteral("Номер варианта (%1):").arg(range), this);
   NumberEdit = new QSpinBox(this);
   NumberEdit->setRange(lesson::kFirstVariant, lesson::kLastVariant);
-  NumberEdit->setValue(1);
+  NumberEdit->setValue(defaults.number);
   NumberEdit->setAccessibleName(QStringLiteral("Номер варианта"));
-  NumberEdit->setAccessibleDescription(QStringLiteral("от 1 до 99999"));
+  NumberEdit->setAccessibleDescription(range);
   NumberLabel->setBuddy(NumberEdit);
   numberRow->addWidget(NumberLabel);
   numberRow->addWidget(NumberEdit);
@@ -49,7 +54,7 @@ VariantDialog::VariantDialog(QWidget* parent) : controls::Dialog(parent) {
   WholeButton = new QRadioButton(QStringLiteral("целые числа"), AnswersBox);
   FractionsButton =
       new QRadioButton(QStringLiteral("простые дроби (знаменатель 2, 4 или 5)"), AnswersBox);
-  WholeButton->setChecked(true);
+  (defaults.fractions ? FractionsButton : WholeButton)->setChecked(true);
   QVBoxLayout* answers = column(AnswersBox);
   answers->addWidget(WholeButton);
   answers->addWidget(FractionsButton);
@@ -60,7 +65,7 @@ VariantDialog::VariantDialog(QWidget* parent) : controls::Dialog(parent) {
       new QRadioButton(QStringLiteral("не в 1-й строке: строки меняются местами"), ExchangeBox);
   NoExchangeButton =
       new QRadioButton(QStringLiteral("в 1-й строке: строки не меняются"), ExchangeBox);
-  ExchangeButton->setChecked(true);
+  (defaults.exchange ? ExchangeButton : NoExchangeButton)->setChecked(true);
   QVBoxLayout* exchange = column(ExchangeBox);
   exchange->addWidget(ExchangeButton);
   exchange->addWidget(NoExchangeButton);

@@ -36,24 +36,15 @@ std::string operand(const std::string& text) {
   return "(" + shown + ")";
 }
 
-// An equation over x₁…xₙ from the row's texts, written as a teacher writes one: a term "0" is
-// left out, a coefficient 1 is not written, and only a leading "-" of a text is its sign.
+// An equation over x₁…xₙ from the row's texts, written as a teacher writes one (solver::Term).
 std::string equation(const std::vector<std::string>& cells) {
   const std::size_t n = cells.size() - 1;
   std::string line;
   for (std::size_t c = 0; c < n; ++c) {
-    const std::string& text = cells[c];
-    if (text == "0") continue;
-    const bool negative = !text.empty() && text[0] == '-';
-    std::string magnitude = negative ? text.substr(1) : text;
-    if (magnitude == "1") magnitude.clear();
     // An empty cell is shown as one rather than vanishing from the equation.
-    if (text.empty()) magnitude = "(пусто)";
-    const std::string term = magnitude + variableName(static_cast<int>(c));
-    if (line.empty())
-      line = (negative ? std::string(solver::kMinusSign) : std::string()) + term;
-    else
-      line += (negative ? " " + std::string(solver::kMinusSign) + " " : std::string(" + ")) + term;
+    const std::string text = cells[c].empty() ? "(пусто)" : cells[c];
+    line +=
+        solver::Term(text, variableName(static_cast<int>(c)), line.empty(), solver::kFormulaTerms);
   }
   if (line.empty()) line = "0";
   const std::string& right = cells[n];

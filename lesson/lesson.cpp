@@ -21,8 +21,7 @@ namespace {
 }  // namespace
 
 std::string RangeFailure(const std::string& what, const std::string& text, Range range) {
-  return what + " «" + text + "»: нужно целое число от " + std::to_string(range.low) + " до " +
-         std::to_string(range.high);
+  return what + " «" + text + "»: нужно целое число " + RangeText(range.low, range.high);
 }
 
 void CheckRange(int value, Range range, const std::string& what) {

@@ -42,7 +42,7 @@ struct Range {
   bool contains(int value) const { return value >= low && value <= high; }
 };
 inline constexpr Range kVariablesRange{solver::kMinVariables, solver::kMaxVariables};
-inline constexpr Range kEquationsRange{solver::kMinEquations, solver::kMaxRows};
+inline constexpr Range kEquationsRange{solver::kMinRows, solver::kMaxRows};
 inline constexpr Range kDigitsRange{solver::kMinDigits, solver::kMaxDigits};
 inline constexpr Range kVariantRange{kFirstVariant, kLastVariant};
 

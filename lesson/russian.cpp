@@ -27,4 +27,8 @@ std::string EquationsGenitive(std::size_t count) {
   return GenitiveCountOf(count, "уравнения", "уравнений");
 }
 
+std::string RangeText(int low, int high) {
+  return "от " + std::to_string(low) + " до " + std::to_string(high);
+}
+
 }  // namespace lesson

@@ -21,4 +21,7 @@ std::string GenitiveCountOf(std::size_t count, std::string_view one, std::string
 std::string EquationsCount(std::size_t count);
 std::string EquationsGenitive(std::size_t count);
 
+// A range of whole numbers as a message states it: (1, 99999) gives "от 1 до 99999".
+std::string RangeText(int low, int high);
+
 }  // namespace lesson

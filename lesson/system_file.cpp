@@ -13,7 +13,7 @@ namespace lesson {
 
 namespace {
 
-constexpr std::size_t kMinEquations = solver::kMinVariables;
+constexpr std::size_t kMinRows = solver::kMinVariables;
 constexpr std::size_t kMaxEquations = solver::kMaxVariables;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -173,11 +173,12 @@ std::vector<Equation> checkedEquations(std::string_view& bytes) {
 
 SystemRows ReadSystemFile(std::string_view bytes) {
   const std::vector<Equation> equations = checkedEquations(bytes);
-  if (equations.empty())
-    throw numbers::Error("В файле нет ни одного уравнения: нужно от 2 до 10, по одному в строке");
-  if (equations.size() < kMinEquations)
+  const std::string count =
+      RangeText(solver::kMinVariables, solver::kMaxVariables) + ", по одному в строке";
+  if (equations.empty()) throw numbers::Error("В файле нет ни одного уравнения: нужно " + count);
+  if (equations.size() < kMinRows)
     throw numbers::Error("В файле одно уравнение (строка " + std::to_string(equations[0].line) +
-                         "), а нужно от 2 до 10, по одному в строке");
+                         "), а нужно " + count);
 
   const std::size_t n = equations.size();
   SystemRows rows;
@@ -193,7 +194,8 @@ SystemRows ReadSystemFile(std::string_view bytes) {
 SystemRows ReadAnySystemFile(std::string_view bytes) {
   const std::vector<Equation> equations = checkedEquations(bytes);
   if (equations.empty())
-    throw numbers::Error("В файле нет ни одного уравнения: нужно от 1 до 10, по одному в строке");
+    throw numbers::Error("В файле нет ни одного уравнения: нужно " +
+                         RangeText(solver::kMinRows, solver::kMaxRows) + ", по одному в строке");
   SystemRows rows;
   rows.reserve(equations.size());
   std::size_t n = 0;
@@ -203,10 +205,12 @@ SystemRows ReadAnySystemFile(std::string_view bytes) {
       // The first equation sets the number of unknowns.
       n = cells.size() - 1;
       if (n < solver::kMinVariables || n > solver::kMaxVariables)
-        throw numbers::Error(lineLabel(equation.line) + "в ней " +
-                             CountOf(cells.size(), "ячейка", "ячейки", "ячеек") +
-                             ", а нужно от 3 до 11 (от 2 до 10 коэффициентов и правая часть); "
-                             "ячейки разделяются табуляцией или «;»");
+        throw numbers::Error(
+            lineLabel(equation.line) + "в ней " +
+            CountOf(cells.size(), "ячейка", "ячейки", "ячеек") + ", а нужно " +
+            RangeText(solver::kMinVariables + 1, solver::kMaxColumns) + " (" +
+            RangeText(solver::kMinVariables, solver::kMaxVariables) +
+            " коэффициентов и правая часть); ячейки разделяются табуляцией или «;»");
     } else if (cells.size() != n + 1) {
       throwCellCount(equation, cells.size(), n);
     }

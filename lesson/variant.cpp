@@ -1,14 +1,14 @@
 #include "lesson/variant.h"
 
-#include "solver/limits.h"
-
 #include <array>
 #include <cstdint>
 
+#include "lesson/russian.h"
 #include "lesson/splitmix64.h"
 #include "numbers/decimal.h"
 #include "numbers/error.h"
 #include "numbers/fraction.h"
+#include "solver/limits.h"
 #include "solver/memory_board.h"
 #include "solver/solver.h"
 #include "solver/terms.h"
@@ -180,11 +180,11 @@ std::vector<int> PivotRows(const Rows& rows, solver::Mode mode) {
 Variant MakeVariant(const VariantChoice& choice) {
   // A number nobody can be handed.
   if (choice.number < kFirstVariant || choice.number > kLastVariant)
-    throw numbers::Error("Номер варианта " + std::to_string(choice.number) +
-                         " должен быть от 1 до 99999");
+    throw numbers::Error("Номер варианта " + std::to_string(choice.number) + " должен быть " +
+                         RangeText(kFirstVariant, kLastVariant));
   if (choice.n < solver::kMinVariables || choice.n > solver::kMaxVariables)
-    throw numbers::Error("Число переменных " + std::to_string(choice.n) +
-                         " должно быть от 2 до 10");
+    throw numbers::Error("Число переменных " + std::to_string(choice.n) + " должно быть " +
+                         RangeText(solver::kMinVariables, solver::kMaxVariables));
   Stream stream(seedOf(choice));
   // A drawn system passes nearly always; the bound only keeps a broken change from looping.
   for (int attempt = 0; attempt < 10000; ++attempt) {

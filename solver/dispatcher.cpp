@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "solver/limits.h"
 #include "solver/solver.h"
 
 namespace solver {
@@ -19,7 +20,7 @@ void Solver::StepHeader() { board_.addHeading("\r\n= " + std::to_string(StepNo) 
 void Solver::Start(const TypedCell& typed) {
   const int n = VarCount();
   // The count is kept in range by the window; the clamp only keeps the rows inside the grid.
-  const int m = anySystem_ ? std::clamp(board_.equationCount(), 1, 10) : n;
+  const int m = anySystem_ ? std::clamp(board_.equationCount(), kMinRows, kMaxRows) : n;
   board_.setColCount(n + 1);
   board_.setRowCount(m);
   for (int c = 0; c <= n; ++c) {

@@ -1,5 +1,6 @@
 // Clearing the column below the pivot: the coefficients, the announcement and the row operations.
 
+#include "solver/limits.h"
 #include "solver/solver.h"
 
 namespace solver {
@@ -11,8 +12,9 @@ void Solver::CoefficientStep() {
   for (int i = CurRow + 1; i < m; ++i) {
     Coef[i] = Arith().Coefficient(Cell(CurCol, i), Cell(CurCol, CurRow), Digits);
   }
-  // Rows 1 to 3 have a label; one whose coefficient is "0" keeps its caption and stays hidden.
-  for (int k = 1; k <= 3; ++k) {
+  // Rows 1 to kCoefficientLabels have a label; one whose coefficient is "0" keeps its caption and
+  // stays hidden.
+  for (int k = 1; k <= kCoefficientLabels; ++k) {
     if (!Coef[k].empty() && Coef[k] != "0") board_.showCoefficient(k, Coef[k]);
   }
   StepHeader();

@@ -30,15 +30,6 @@ std::string LetterList(const std::vector<int>& cols) {
   return text;
 }
 
-// A term of an unknown's expression, written as a course writes the general solution: the real
-// minus sign between terms, and a "·" between the number and the letter, since a fraction or a
-// decimal runs into the letter otherwise.
-std::string ProductTerm(const std::string& S, int col) {
-  if (S == "0") return {};
-  if (S.front() == '-') return " \u2212 " + (S == "-1" ? "" : S.substr(1) + "\u00b7") + Letter(col);
-  return " + " + (S == "1" ? "" : S + "\u00b7") + Letter(col);
-}
-
 // The theorem the consistency is decided by, as the course states it.
 const char kKroneckerCapelli[] =
     "По теореме Кронекера — Капелли система линейных уравнений совместна тогда и только тогда, "
@@ -54,15 +45,6 @@ bool Solver::IsBasic(int col) const {
   for (int k = 0; k < Rank; ++k)
     if (BasicCol[static_cast<std::size_t>(k)] == col) return true;
   return false;
-}
-
-std::string Solver::EquationLine(int row) const {
-  const int n = VarCount();
-  std::string line;
-  for (int i = 0; i < n; ++i) line += TermToStr(Cell(i, row), i, board_.approximate());
-  line += " = " + Cell(n, row);
-  if (line.starts_with(" + ")) line.erase(0, 3);
-  return line;
 }
 
 StateCode Solver::NextInPass() {
@@ -175,10 +157,7 @@ void Solver::GeneralSystemStep() {
   for (int i = 0; i < n; ++i) (IsBasic(i) ? basic : free).push_back(i);
   Select({-1, -1, -1, -1});
   StepHeader();
-  Log("Теперь из полученной расширенной матрицы составляем систему уравнений:");
-  Log("------------------");
-  for (int j = 0; j < Rank; ++j) Log(EquationLine(j));
-  Log("------------------");
+  LogSystem(Rank);
   if (basic.empty()) {
     Log("Уравнений не осталось: все неизвестные свободные.");
     return;
@@ -253,15 +232,14 @@ void Solver::ExpressStep() {
 
 std::string Solver::ExpressionText(int col) const {
   const Expression& e = Expressed[static_cast<std::size_t>(col)];
+  // A constant of 0 is written only where no free unknown follows it: "x = −2·y", "x = 0".
+  const bool constant = e.constant != "0";
   std::string terms;
   for (int f = 0; f < VarCount(); ++f)
-    if (!IsBasic(f)) terms += ProductTerm(e.free[static_cast<std::size_t>(f)], f);
-  std::string text = Letter(col) + " =";
-  if (e.constant != "0" || terms.empty()) return text + " " + e.constant + terms;
-  if (terms.starts_with(" + ")) terms.erase(0, 2);
-  // A leading minus stands against its term: "x = −2·y".
-  if (terms.starts_with(" \u2212 ")) terms.erase(4, 1);
-  return text + terms;
+    if (!IsBasic(f))
+      terms += Term(e.free[static_cast<std::size_t>(f)], Letter(f), !constant && terms.empty(),
+                    kProductTerms);
+  return Letter(col) + " = " + (constant || terms.empty() ? e.constant + terms : terms);
 }
 
 void Solver::GeneralAnswerStep() {

@@ -9,15 +9,15 @@ namespace solver {
 inline constexpr int kMinVariables = 2;
 inline constexpr int kMaxVariables = 10;
 // The largest working grid: a row per equation, a column per variable and the right-hand side.
+// A system of any shape may have a single equation: the range of the window's count of equations.
+inline constexpr int kMinRows = 1;
 inline constexpr int kMaxRows = kMaxVariables;
-// The fewest equations a system examined whatever its kind may have.
-inline constexpr int kMinEquations = 1;
 inline constexpr int kMaxColumns = kMaxVariables + 1;
 // Decimals kept in approximate mode: the range of the digits spin.
 inline constexpr int kMinDigits = 1;
 inline constexpr int kMaxDigits = 8;
-// The labels beside the working grid that show the elimination coefficients: one beside each of
-// rows 1, 2 and 3 (0-based), the rows below the first pivot of the sample system.
+// The coefficient labels beside the working grid's rows 1, 2 and 3, counted from 0: row 0 is the
+// first pivot row and needs none, and the coefficients of lower rows have no label.
 inline constexpr int kCoefficientLabels = 3;
 
 }  // namespace solver

@@ -14,7 +14,8 @@ void checkCell(int col, int row) {
 }
 
 std::size_t labelIndex(int row) {
-  if (row < 1 || row > 3) throw std::out_of_range("no label beside row " + std::to_string(row));
+  if (row < 1 || row > kCoefficientLabels)
+    throw std::out_of_range("no label beside row " + std::to_string(row));
   return static_cast<std::size_t>(row - 1);
 }
 

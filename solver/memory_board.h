@@ -27,9 +27,9 @@ class MemoryBoard : public Board {
   int colCount = 5;
   int rowCount = 4;
   GridRect selection;
-  std::vector<std::string> log;         // line by line
-  std::array<std::string, 3> captions;  // of the labels beside rows 1, 2 and 3
-  std::array<bool, 3> labelVisible{};
+  std::vector<std::string> log;                          // line by line
+  std::array<std::string, kCoefficientLabels> captions;  // of the labels beside rows 1, 2 and 3
+  std::array<bool, kCoefficientLabels> labelVisible{};
   bool nextEnabled = false;
   std::vector<RowOperation> operations;  // every row operation, in the order made
 

@@ -23,22 +23,28 @@ const std::string kCredits[] = {
 
 }  // namespace
 
+std::string Solver::EquationLine(int row) const {
+  const int n = VarCount();
+  std::string line;
+  for (int i = 0; i < n; ++i)
+    line += TermToStr(Cell(i, row), i, board_.approximate(), line.empty());
+  return line + " = " + Cell(n, row);
+}
+
+void Solver::LogSystem(int rows) {
+  Log("Теперь из полученной расширенной матрицы составляем систему уравнений:");
+  Log("------------------");
+  for (int j = 0; j < rows; ++j) Log(EquationLine(j));
+  Log("------------------");
+}
+
 void Solver::ResultStep() {
   State = StateCode::Finished;
   board_.setNextEnabled(false);
   if (AnySystem) Select({-1, -1, -1, -1});  // the crossed-out rows are no longer highlighted
   StepHeader();
-  Log("Теперь из полученной расширенной матрицы составляем систему уравнений:");
-  Log("------------------");
   const int n = VarCount();
-  for (int j = 0; j < n; ++j) {
-    std::string line;
-    for (int i = 0; i < n; ++i) line += TermToStr(Cell(i, j), i, board_.approximate());
-    line += " = " + Cell(n, j);
-    if (line.starts_with(" + ")) line.erase(0, 3);
-    Log(line);
-  }
-  Log("------------------");
+  LogSystem(n);
 
   for (std::string& slot : Coef) slot = "0";
   for (int j = n - 1; j >= 0; --j) {

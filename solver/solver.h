@@ -86,8 +86,11 @@ class Solver : private SolverState {
   void Ending();  // the end line and the credits
   bool IsZero(const std::string& text) const;
   bool IsBasic(int col) const;
+  // Row `row` of the working grid as an equation in the log's notation (result.cpp).
   std::string EquationLine(int row) const;
-  std::string ExpressionText(int col) const;  // "x = 4/3 — 2·y", from Expressed
+  // The system the grid's first `rows` rows make, written between two rules.
+  void LogSystem(int rows);
+  std::string ExpressionText(int col) const;  // "x = 4/3 − 2·y", from Expressed
 
   int VarCount() const { return board_.varCount(); }
   // The rows of the working grid: m when any system is examined, n otherwise.

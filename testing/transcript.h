@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/limits.h"
 #include "solver/state.h"
 
 namespace testkit {
@@ -19,9 +20,10 @@ namespace testkit {
 struct BoardView {
   int colCount = 0;
   int rowCount = 0;
-  std::vector<std::vector<std::string>> rows;        // the working grid within its size, row by row
-  std::array<int, 4> selection{-1, -1, -1, -1};      // Left, Top, Right, Bottom
-  std::array<std::optional<std::string>, 3> labels;  // the caption of each visible label
+  std::vector<std::vector<std::string>> rows;    // the working grid within its size, row by row
+  std::array<int, 4> selection{-1, -1, -1, -1};  // Left, Top, Right, Bottom
+  // The caption of each visible label, beside rows 1, 2 and 3.
+  std::array<std::optional<std::string>, solver::kCoefficientLabels> labels;
   bool nextEnabled = false;
   std::vector<std::string> log;  // the whole log, line by line
   // The solver's own variables.

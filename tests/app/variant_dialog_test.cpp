@@ -69,6 +69,22 @@ TEST_F(VariantDialogTest, IsTheLastItemOfTheInputPopupWithCtrlN) {
   EXPECT_EQ(item()->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
 }
 
+TEST_F(VariantDialogTest, OpensWithTheNumbersRangeAndTheDefaultChoices) {
+  VariantDialog* dialog = pressCtrlN([](VariantDialog& d) {
+    EXPECT_EQ(d.NumberLabel->text(), QStringLiteral("Номер варианта (от 1 до 99999):"));
+    // What a screen reader says of the number beside its name.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(d.NumberEdit)->text(QAccessible::Description),
+              QStringLiteral("от 1 до 99999"));
+    EXPECT_EQ(d.NumberEdit->minimum(), 1);
+    EXPECT_EQ(d.NumberEdit->maximum(), 99999);
+    EXPECT_EQ(d.NumberEdit->value(), 1);
+    EXPECT_TRUE(d.WholeButton->isChecked());
+    EXPECT_TRUE(d.ExchangeButton->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  });
+  EXPECT_NE(dialog, nullptr);
+}
+
 TEST_F(VariantDialogTest, NumberTypedAndEnterFillTheGridWithTheVariant) {
   setVariables(3);
   VariantDialog* dialog = pressCtrlN([](VariantDialog& d) {

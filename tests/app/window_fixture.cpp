@@ -94,7 +94,7 @@ testkit::BoardView WindowTest::boardView() {
   }
   const controls::GridRect s = f.StringGrid2->selectionRect();
   v.selection = {s.Left, s.Top, s.Right, s.Bottom};
-  for (std::size_t k = 0; k < 3; ++k) {
+  for (std::size_t k = 0; k < v.labels.size(); ++k) {
     const controls::Label* label = f.*TForm1::CoefficientLabels[k];
     if (label->isVisible()) v.labels[k] = label->caption().toStdString();
   }
