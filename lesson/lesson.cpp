@@ -165,7 +165,20 @@ void Lesson::typeRows(const SystemRows& rows) {
     for (std::size_t c = 0; c < rows[r].size(); ++c) typed_.at(c).at(r) = rows[r][c];
 }
 
+// The score closes the solution below the closing frame: the lines after those the last step
+// kept in view, the frame's among them, stay in view with the score, so that the frame is seen
+// whole rather than cut at the log's top edge, and the score is seen at all.
+void Lesson::keepEndInView() {
+  const std::vector<LogEntry>& entries = board_.log.entries();
+  for (std::size_t i = entries.size(); i-- > clickEntries_;) {
+    if (entries[i].kind != LogEntry::Kind::KeepInView) continue;
+    recorder_.keepInView(static_cast<int>(board_.log.lines().size() - board_.log.linesOf(i)));
+    return;
+  }
+}
+
 void Lesson::beginClick() {
+  clickEntries_ = board_.log.entries().size();
   before_ = solver_.state();
   open_ = {};
   open_.kind = solver_.state().State;
@@ -247,6 +260,7 @@ void Lesson::next() {
         solver_.state().State == solver::StateCode::Finished) {
       selfCheck_.scored = true;
       recorder_.addLine(selfCheck_.checker.scoreLine());
+      keepEndInView();
     }
   }
   news_ = clickNews();

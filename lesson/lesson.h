@@ -183,6 +183,7 @@ class Lesson {
   void beginClick();
   void endClick(bool completed);
   void forgetQuestion();
+  void keepEndInView();
   void requireReady(const std::string& what) const;
   void typeRows(const SystemRows& rows);
 
@@ -201,6 +202,7 @@ class Lesson {
   bool failedClick_ = false;      // the newest click ended in a failure not yet noted
   StepRecord open_;               // the click under way
   solver::SolverState before_;    // the solver's variables as the click under way began
+  std::size_t clickEntries_ = 0;  // the log's entries as the click under way began
   bool workedOut_ = false;        // the question of the step next() runs, if any, is in question_
   bool answered_ = false;
   std::optional<Question> question_;

@@ -7,8 +7,10 @@
 namespace numbers {
 
 // The one exception type of the program. A failing conversion or operation throws it with the
-// message the user will read; the event wrapper of the control layer is the only place that
-// catches it.
+// message the user will read. A front end's top level catches it and shows it: the window's
+// handler wrapper (controls::runHandler), lesson::Lesson::attempt for the terminal and the web
+// page, and the command line's own for --answers. The self-check catches a step's failure on its
+// copy of the board, where it means there is no question to ask.
 class Error : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -6,11 +6,14 @@
 // in-memory board, click by click, and each question is answered from the lines and cells of its
 // click there.
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -143,7 +146,7 @@ class SelfCheckTest : public WindowTest {
     enterSystem(typed);
   }
 
- private:
+ protected:
   void respond() {
     auto* dialog = qobject_cast<QuestionDialog*>(QApplication::activeModalWidget());
     if (!policy_ || !dialog || !dialog->isVisible() || responding_) return;
@@ -424,6 +427,56 @@ TEST_F(SelfCheckTest, TheDialogFitsItsTexts) {
   pressCtrlT();
   solve(testkit::SampleSystem(), false, [](const Asked&) { return QStringLiteral("0,05866"); });
   EXPECT_EQ(looked, 10);
+}
+
+}  // namespace
+
+namespace {
+
+// Answered «1» throughout: a step back in the middle takes its click's answer back with it, so
+// the score is the one the same answers give without it; and the solution ends with the score
+// and the closing frame whole in the log's view.
+TEST_F(SelfCheckTest, AStepBackTakesItsAnswerBackAndTheEndIsSeenWhole) {
+  const Policy one = [](const Asked&) { return QStringLiteral("1"); };
+  pressCtrlT();
+  solve(testkit::SampleSystem(), false, one);
+  const QString score = log().last();
+  EXPECT_EQ(score.toStdString(), "Проверь себя: верных ответов 1 из 10.");
+
+  controls::Memo& memo = *form().Memo1;
+  const int top = memo.verticalScrollBar()->value();
+  const int bottom = top + memo.viewport()->height();
+  QTextDocument& document = *memo.document();
+  const int last = document.blockCount() - 1;
+  int frame = last;
+  while (frame > 0 && !document.findBlockByNumber(frame).text().contains("КОНЕЦ РЕШЕНИЯ")) --frame;
+  ASSERT_GT(frame, 0);
+  for (int i = frame; i <= last; ++i) {
+    const QRectF line = document.documentLayout()->blockBoundingRect(document.findBlockByNumber(i));
+    SCOPED_TRACE(document.findBlockByNumber(i).text().toStdString());
+    EXPECT_GE(line.top(), top);
+    EXPECT_LE(line.bottom(), bottom);
+  }
+  QDir().mkpath(QStringLiteral(GAUSS_SCREENSHOT_DIR));
+  memo.grab().save(QStringLiteral(GAUSS_SCREENSHOT_DIR "/self-check-end.png"));
+
+  click(form().Button3);
+  shown_ = PlayWithoutQuestions(testkit::SampleSystem(), false);
+  policy_ = one;
+  click_ = 0;
+  start();
+  for (int clicks = 0; form().Button1->isEnabled() && clicks < 100; ++clicks) {
+    ++click_;
+    next();
+    if (clicks == 5) {
+      form().activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+      QWidget* focused = QApplication::focusWidget();
+      QTest::keyClick(focused ? focused : &form(), Qt::Key_Left, Qt::AltModifier);
+      --click_;
+    }
+  }
+  EXPECT_EQ(log().last(), score);
 }
 
 }  // namespace

@@ -182,3 +182,63 @@ TEST(StepBackHistory, CancelAndStartForgetTheClicks) {
 }
 
 }  // namespace
+
+namespace {
+
+// Self-check with the same answers: a step back at any click takes that click's answer back with
+// it, so going back and forward again at click k ends with the log of the solution made without
+// going back; and a step back from the last click and Next again ends with the score again.
+TEST(StepBackSelfCheck, TheSameAnswersGiveTheSameLogWithAndWithoutStepsBack) {
+  struct Case {
+    const char* name;
+    testkit::Rows rows;
+    bool exact;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"sample, approximate, «1»", testkit::SampleSystem(), false, "1"},
+      {"three, exact, «2»",
+       {{"1", "2", "-1", "3"}, {"2", "-1", "3", "1"}, {"3", "1", "1", "4"}},
+       true,
+       "2"},
+      {"two, exact, nothing typed", {{"2", "1", "3"}, {"1", "3", "4"}}, true, ""},
+  };
+  // Answers every question with the case's answer; steps back once after click `back` (0: never).
+  const auto solve = [](const Case& c, int back) {
+    LessonDriver session;
+    session.type(c.rows);
+    session.setExact(c.exact);
+    session.lesson.setSelfCheck(true);
+    session.handle([&] { session.lesson.start(); });
+    for (int click = 1; session.running() && click < 200; ++click) {
+      if (session.lesson.question()) session.lesson.answer(c.answer);
+      session.handle([&] { session.lesson.next(); });
+      if (click == back) session.stepBack();
+    }
+    EXPECT_TRUE(session.failures.empty());
+    return session.lesson.board().log.lines();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> straight = solve(c, 0);
+    ASSERT_TRUE(straight.back().starts_with("Проверь себя: верных ответов ")) << straight.back();
+    for (int back = 1; back < 40; ++back) {
+      SCOPED_TRACE("back after click " + std::to_string(back));
+      EXPECT_EQ(solve(c, back), straight);
+    }
+  }
+
+  // Back from the end and on again: the score closes the solution both times.
+  LessonDriver two;
+  two.type({{"2", "1", "3"}, {"1", "3", "4"}});
+  two.lesson.setSelfCheck(true);
+  two.start();
+  while (two.running()) two.next();
+  const std::vector<std::string> first = two.lesson.board().log.lines();
+  EXPECT_EQ(first.back(), "Проверь себя: верных ответов 0 из 0.");
+  two.stepBack();
+  two.next();
+  EXPECT_EQ(two.lesson.board().log.lines(), first);
+}
+
+}  // namespace
