@@ -1,4 +1,5 @@
-// The terminal as a user at it meets it: commands typed line by line, the text it prints.
+// The terminal as a user at it, or a script, meets it: commands typed line by line, the text it
+// prints.
 
 #include "terminal/terminal.h"
 
@@ -10,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "lesson/handout.h"
-#include "testing/session.h"
+#include "lesson/title.h"
+#include "testing/lesson_driver.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ struct Typed {
 
   explicit Typed(const std::string& typed) : in(typed) { status = terminal.run(); }
   bool printed(const std::string& text) const { return out.str().find(text) != std::string::npos; }
+  const std::vector<std::string>& log() const { return terminal.lesson().view().log->lines(); }
+  lesson::View view() const { return terminal.lesson().view(); }
 };
 
 std::string repeated(const std::string& line, int times) {
@@ -32,19 +35,43 @@ std::string repeated(const std::string& line, int times) {
   return text;
 }
 
-// Enter walks the sample to its end; the log is the one the window's session writes, line for
+std::string contents(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+// A folder of its own for a test's files, gone at the end.
+class TerminalFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = std::filesystem::temp_directory_path() / (std::string("terminal-test-") + test->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  // ASCII names: a test builds them as narrow strings, which Windows reads in its ANSI code page.
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+  std::filesystem::path dir_;
+};
+
+// Enter walks the sample to its end; the log is the one the window's lesson writes, line for
 // line, and every line of it was printed.
 TEST(Terminal, EnterWalksTheSolutionWithTheWindowsTexts) {
   for (const bool exact : {false, true}) {
     SCOPED_TRACE(exact ? "exact" : "approximate");
     Typed run(std::string(exact ? "точно\n" : "") + repeated("\n", 20) + "выход\n");
-    testkit::Session window;
+    testkit::LessonDriver window;
     window.setExact(exact);
     window.start();
-    while (window.board.nextEnabled) window.next();
-    EXPECT_EQ(run.terminal.board().log, window.board.log);
-    EXPECT_EQ(run.terminal.session().phase(), lesson::Phase::Finished);
-    for (const std::string& line : window.board.log) EXPECT_TRUE(run.printed(line + "\n")) << line;
+    while (window.running()) window.next();
+    EXPECT_EQ(run.log(), window.board().log);
+    EXPECT_EQ(run.view().phase, lesson::Phase::Finished);
+    for (const std::string& line : window.board().log)
+      EXPECT_TRUE(run.printed(line + "\n")) << line;
     EXPECT_TRUE(
         run.printed("Ошибка: Решение закончено: «назад» — шаг назад, «отмена» — новое "
                     "решение.\n"));
@@ -52,7 +79,7 @@ TEST(Terminal, EnterWalksTheSolutionWithTheWindowsTexts) {
   }
 }
 
-// Each mistake is told in Russian, in the words of the window where the window has them, and the
+// Each mistake is told in Russian, in the lesson's words where the lesson has them, and the
 // terminal goes on with what it had.
 struct Mistake {
   const char* typed;
@@ -65,8 +92,8 @@ TEST_P(TerminalMistakes, AreToldAndChangeNothing) {
   Typed run(std::string(GetParam().typed) + "\nсистема\nвыход\n");
   EXPECT_TRUE(run.printed(std::string("Ошибка: ") + GetParam().shown + "\n")) << run.out.str();
   // The sample is still the system.
-  EXPECT_EQ(run.terminal.board().n, 4);
-  EXPECT_EQ(run.terminal.board().typed[0][0], "35,8");
+  EXPECT_EQ(run.view().options.n, 4);
+  EXPECT_EQ(run.view().typed[0][0], "35,8");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Mistake{"фыва", "Неизвестная команда «фыва»; «помощь» — список команд."},
         Mistake{"переменных 11", "Неверное число переменных «11»: нужно целое число от 2 до 10."},
+        Mistake{"переменных два", "Неверное число переменных «два»: нужно целое число от 2 до 10."},
+        Mistake{"переменных", "После «переменных» нужно число от 2 до 10."},
         Mistake{"приближённо 0",
                 "Неверное число знаков после запятой «0»: нужно целое число от 1 до 8."},
         Mistake{"открыть /nonexistent/task.txt", "Файл «/nonexistent/task.txt» не найден."},
@@ -81,18 +110,23 @@ INSTANTIATE_TEST_SUITE_P(
                 "Строка 2: в ней 2 ячейки, а нужно 3 (2 коэффициента и правая часть); ячейки "
                 "разделяются табуляцией или «;»."},
         Mistake{"вариант 0", "Неверный номер варианта «0»: нужно целое число от 1 до 99999."},
+        Mistake{"вариант 5 целые", "Неизвестный выбор «целые»; возможны «дроби» и «без-обмена»."},
         Mistake{"\nточно", "Менять вычисления нельзя во время решения: сначала «отмена»."},
+        Mistake{"\nввод", "Вводить систему нельзя во время решения: сначала «отмена»."},
         Mistake{"\nвариант 5", "Новую систему задать нельзя во время решения: сначала «отмена»."},
+        Mistake{"\nначать", "Решение уже начато: «далее» — следующий шаг, «отмена» — заново."},
+        Mistake{"уравнений 3",
+                "Число уравнений задаётся отдельно только в режиме «Исследовать любую систему»."},
         Mistake{"назад", "Назад некуда: это первый шаг решения."},
         Mistake{"решение x.txt", "Решения ещё нет: сначала «начать»."}));
 
-// A step that fails is shown as the window's box shows it; the session keeps the click, so a step
+// A step that fails is shown as the window's box shows it; the lesson keeps the click, so a step
 // back undoes it, and the next command goes on.
 TEST(Terminal, AFailedStepIsShownAndCanBeUndone) {
   Typed run("ввод\n4;2;x1\n1;1;1\n\n\n\n\nназад\nвыход\n");
   EXPECT_TRUE(run.printed("Ошибка: 'x1' is not a valid floating point value.\n"));
   EXPECT_TRUE(run.printed("Шаг назад: снова показан шаг 2.\n= 2 =\n"));
-  const auto& clicks = run.terminal.session().history().clicks();
+  const auto& clicks = run.terminal.lesson().history().clicks();
   ASSERT_EQ(clicks.size(), 2U);
 }
 
@@ -106,59 +140,73 @@ TEST(Terminal, SelfCheckAsksAndScores) {
       run.printed("Проверь себя: В 1-м столбце ищем главный (максимальный по модулю) "
                   "элемент среди строк 1–2. В какой строке он находится?\n"));
   EXPECT_TRUE(run.printed("Ваш ответ (Enter — пропустить): Верно\n"));
-  ASSERT_FALSE(run.terminal.board().log.empty());
-  EXPECT_EQ(run.terminal.board().log.back(), "Проверь себя: верных ответов 4 из 4.");
+  ASSERT_FALSE(run.log().empty());
+  EXPECT_EQ(run.log().back(), "Проверь себя: верных ответов 4 из 4.");
 }
 
-// The handout a terminal writes is the lesson's, click for click; a system saved is read back; a
-// folder is no file.
-TEST(Terminal, WritesTheHandoutAndTheSystem) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "terminal-test";
-  std::filesystem::create_directories(dir);
-  // ASCII names: a test builds them as narrow strings, which Windows reads in its ANSI code page.
-  const std::string handout = (dir / "solution.txt").string();
-  const std::string system = (dir / "system.txt").string();
-  Typed run("открыть " + dir.string() + "\nпеременных 3\nсохранить " + system +
+// The handout a terminal writes is the lesson's, under the program's title; a system saved is
+// read back; a folder is no file.
+TEST_F(TerminalFiles, WriteTheHandoutAndTheSystem) {
+  const std::string handout = path("solution.txt");
+  const std::string system = path("system.txt");
+  Typed run("открыть " + dir_.string() + "\nпеременных 3\nсохранить " + system +
             "\nпеременных 2\nоткрыть " + system + "\n\n\nрешение " + handout + "\nвыход\n");
-  EXPECT_TRUE(run.printed("Ошибка: «" + dir.string() + "» — это папка, а не файл.\n"));
-  EXPECT_EQ(run.terminal.board().n, 3);
+  EXPECT_TRUE(run.printed("Ошибка: «" + dir_.string() + "» — это папка, а не файл.\n"));
+  EXPECT_TRUE(run.printed("Система из 3 уравнений сохранена в файл «" + system + "».\n"));
+  EXPECT_TRUE(run.printed("Открыта система из файла «" + system + "»: 3 уравнения.\n"));
+  EXPECT_EQ(run.view().options.n, 3);
   EXPECT_TRUE(run.printed("Решение сохранено в файл «" + handout + "».\n"));
-  lesson::HandoutInput input;
-  input.title = "Gauss Stepper: метод Гаусса с выбором главного элемента";
-  for (int r = 0; r < 3; ++r) {
-    input.system.emplace_back();
-    for (int c = 0; c <= 3; ++c) input.system.back().push_back(run.terminal.board().typed[c][r]);
-  }
-  input.clicks = run.terminal.session().history().clicks();
-  std::ostringstream text;
-  {
-    // Closed before the folder goes: Windows removes no file that is open.
-    std::ifstream written(handout, std::ios::binary);
-    text << written.rdbuf();
-  }
-  EXPECT_EQ(text.str(), lesson::HandoutText(input));
-  std::filesystem::remove_all(dir);
+  const std::string text = contents(handout);
+  EXPECT_EQ(text, run.terminal.lesson().handout(false));
+  EXPECT_TRUE(text.starts_with(lesson::kApplicationTitle)) << text.substr(0, 200);
 }
 
-}  // namespace
-
-namespace {
-
-// «любая»: four equations in three unknowns typed as rows, solved to the verdict of the ranks;
-// the count of equations is refused outside it.
+// «любая»: four equations in three unknowns typed as rows, solved to the verdict of the ranks.
 TEST(Terminal, AnySystemGoesOnToTheRanks) {
-  Typed refused("уравнений 3\nвыход\n");
-  EXPECT_TRUE(
-      refused.printed("Ошибка: Число уравнений задаётся отдельно только в режиме «любая».\n"));
-
   Typed run("точно\nлюбая\nввод\n1;1;1;6\n1;-1;0;-1\n0;1;-1;-1\n2;0;1;6\n\n" + repeated("\n", 20) +
             "выход\n");
+  EXPECT_TRUE(
+      run.printed("Исследовать любую систему: включено. Число уравнений — отдельно от числа "
+                  "переменных.\n"));
   EXPECT_TRUE(run.printed("Система, 4 уравнения, 3 неизвестных:\n"));
   EXPECT_TRUE(
       run.printed("Здесь rang A = 3 ≠ rang Ā = 4, поэтому система несовместна: решений "
                   "нет.\n"))
       << run.out.str();
-  EXPECT_EQ(run.terminal.session().phase(), lesson::Phase::Finished);
+  EXPECT_EQ(run.view().phase, lesson::Phase::Finished);
+}
+
+// The terminal's own failures (a command it does not know, a file it cannot write, Enter after
+// the end) are no step's: they are printed, and neither the log nor the handout holds them.
+TEST_F(TerminalFiles, ItsOwnFailuresStayOutOfTheLogAndTheHandout) {
+  const std::string handout = path("solution.txt");
+  Typed run("\nfoo\nсохранить " + path("missing/system.txt") + "\n" + repeated("\n", 29 + 20) +
+            "решение " + handout + "\nвыход\n");
+  ASSERT_EQ(run.view().phase, lesson::Phase::Finished);
+  EXPECT_TRUE(run.printed("Ошибка: Неизвестная команда «foo»; «помощь» — список команд.\n"));
+  EXPECT_TRUE(run.printed("Ошибка: Файл «" + path("missing/system.txt") + "» не удаётся записать"));
+  EXPECT_TRUE(run.printed("Ошибка: Решение закончено"));
+  const std::string text = contents(handout);
+  for (const std::string failure : {"foo", "не удаётся записать", "Решение закончено"}) {
+    EXPECT_EQ(text.find(failure), std::string::npos) << failure;
+    for (const std::string& line : run.log()) EXPECT_EQ(line.find(failure), std::string::npos);
+  }
+  for (const lesson::Snapshot& click : run.terminal.lesson().history().clicks())
+    EXPECT_TRUE(click.record.failures.empty());
+}
+
+// The help is the table of commands: every command with its Latin name and its ranges.
+TEST(Terminal, HelpListsEveryCommand) {
+  Typed run("помощь\nвыход\n");
+  for (const char* line :
+       {"Команды (в скобках — то же латиницей):\n",
+        "  Enter, далее, д (next)   следующий шаг; в начале — начать\n",
+        "  переменных N (n)         число переменных, от 2 до 10\n",
+        "  приближённо [D] (approximate)\n"
+        "                           приближённые вычисления, D знаков после запятой, от 1 до 8\n",
+        "  уравнений M (m)          число уравнений в режиме «любая», от 1 до 10\n",
+        "  выход (quit, exit)       выйти\n"})
+    EXPECT_TRUE(run.printed(line)) << run.out.str();
 }
 
 }  // namespace
