@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
-#include <sstream>
 
 #include "lesson/files.h"
 #include "lesson/russian.h"
@@ -28,10 +27,14 @@ lesson::CommandNames typedNames() {
   return names;
 }
 
+constexpr char kBlanks[] = " \t";
+
 std::vector<std::string> wordsOf(const std::string& text) {
-  std::istringstream stream(text);
   std::vector<std::string> words;
-  for (std::string word; stream >> word;) words.push_back(word);
+  for (std::size_t end = 0, begin; (begin = text.find_first_not_of(kBlanks, end)) != text.npos;) {
+    end = std::min(text.find_first_of(kBlanks, begin), text.size());
+    words.push_back(text.substr(begin, end - begin));
+  }
   return words;
 }
 
@@ -148,7 +151,13 @@ bool Terminal::step() {
   return !quit_;
 }
 
-bool Terminal::readLine(std::string& line) { return static_cast<bool>(std::getline(in_, line)); }
+// A line as typed, without its end: a CR before the line feed (a script written on Windows) is
+// part of the end.
+bool Terminal::readLine(std::string& line) {
+  if (!std::getline(in_, line)) return false;
+  if (line.ends_with('\r')) line.pop_back();
+  return true;
+}
 
 bool Terminal::command(const std::string& line) {
   return perform([&] { dispatch(line); });
@@ -162,18 +171,20 @@ bool Terminal::perform(const std::function<void()>& command) {
   return !failure;
 }
 
+// The command word, then the rest of the line after the blank that ends it: a file's name as
+// typed, spaces and all, or the words of the arguments.
 void Terminal::dispatch(const std::string& line) {
-  const std::vector<std::string> words = wordsOf(line);
-  if (words.empty()) {
+  const std::size_t begin = line.find_first_not_of(kBlanks);
+  if (begin == std::string::npos) {
     for (const Command& command : commands())
       if (command.byEnter) (this->*command.handler)({});
     return;
   }
-  const Command* command = find(words[0]);
-  if (!command) fail("Неизвестная команда «" + words[0] + "»; «помощь» — список команд");
-  std::string rest;
-  for (std::size_t i = 1; i < words.size(); ++i) rest += (i > 1 ? " " : "") + words[i];
-  (this->*command->handler)(rest);
+  const std::size_t end = std::min(line.find_first_of(kBlanks, begin), line.size());
+  const std::string word = line.substr(begin, end - begin);
+  const Command* command = find(word);
+  if (!command) fail("Неизвестная команда «" + word + "»; «помощь» — список команд");
+  (this->*command->handler)(end < line.size() ? line.substr(end + 1) : std::string());
 }
 
 void Terminal::next(const std::string&) {
@@ -243,19 +254,15 @@ void Terminal::setApproximate(const std::string& rest) {
   out_ << "Вычисления приближённые: " << lesson_.options().digits << " знаков после запятой.\n";
 }
 
-void Terminal::open(const std::string& rest) {
-  const std::vector<std::string> words = wordsOf(rest);
-  if (words.empty()) fail("После «открыть» нужно имя файла");
-  const std::string& path = words[0];
+void Terminal::open(const std::string& path) {
+  if (path.empty()) fail("После «открыть» нужно имя файла");
   lesson_.openSystem([&] { return lesson::ReadSystemFileBytes(path); }, path);
   showNews();
   showSystem({});
 }
 
-void Terminal::saveSystem(const std::string& rest) {
-  const std::vector<std::string> words = wordsOf(rest);
-  if (words.empty()) fail("После «сохранить» нужно имя файла");
-  const std::string& path = words[0];
+void Terminal::saveSystem(const std::string& path) {
+  if (path.empty()) fail("После «сохранить» нужно имя файла");
   lesson::WriteWhole(
       path, lesson_.systemFile(),
       "Файл «" + path + "» не удаётся записать: нет такой папки, нет права записи или диск полон");
@@ -263,9 +270,7 @@ void Terminal::saveSystem(const std::string& rest) {
 }
 
 // The handout of the solution so far: a web page when the name ends in .html, text otherwise.
-void Terminal::saveSolution(const std::string& rest) {
-  const std::vector<std::string> words = wordsOf(rest);
-  const std::string path = words.empty() ? std::string() : words[0];
+void Terminal::saveSolution(const std::string& path) {
   const bool page = path.ends_with(".html") || path.ends_with(".htm");
   // Refused before a solution begins, whatever the name.
   const std::string text = lesson_.handout(page);

@@ -195,6 +195,48 @@ TEST_F(TerminalFiles, ItsOwnFailuresStayOutOfTheLogAndTheHandout) {
     EXPECT_TRUE(click.record.failures.empty());
 }
 
+// A file's name is the rest of the line after the command word and its blank: spaces and all,
+// and never looked for inside the command word.
+TEST_F(TerminalFiles, ANameIsTheRestOfTheLine) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir_);
+  {
+    Typed run(
+        "переменных 3\nсохранить my file.csv\nsave pe\nпеременных 2\nopen pe\n"
+        "открыть my file.csv\n\nрешение\nрешение the solution.html\nвыход\n");
+    EXPECT_TRUE(run.printed("Система из 3 уравнений сохранена в файл «my file.csv».\n"));
+    EXPECT_TRUE(run.printed("Открыта система из файла «pe»: 3 уравнения.\n"));
+    EXPECT_TRUE(run.printed("Открыта система из файла «my file.csv»: 3 уравнения.\n"));
+    EXPECT_TRUE(run.printed("Ошибка: После «решение» нужно имя файла (.html или .txt)\n"));
+    EXPECT_TRUE(run.printed("Решение сохранено в файл «the solution.html».\n"));
+    EXPECT_EQ(contents("the solution.html"), run.terminal.lesson().handout(true));
+  }
+  std::filesystem::current_path(before);
+}
+
+// A script written on Windows: every line ends in CR LF, the rows of «ввод» and the answers
+// too, and the terminal does what the same lines with LF alone do, byte for byte.
+TEST_F(TerminalFiles, LinesEndingInCrLfWorkAsLinesEndingInLf) {
+  const std::string script =
+      "переменных 2\nввод\n2;1;3\n1;3;4\n\nточно\nсохранить " + path("system one.txt") +
+      "\nприближённо 3\nвариант 7 дроби\nоткрыть " + path("system one.txt") +
+      "\nпроверь\nначать\n1\n\nназад\n\n\n\n-1\nрешение " + path("solution.txt") +
+      "\nотмена\nлюбая\nуравнений 3\nматрица\nсистема\nвыход\n";
+  std::string windows;
+  for (const char c : script) windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  Typed unix(script);
+  const std::string solution = contents(path("solution.txt"));
+  const std::string system = contents(path("system one.txt"));
+  Typed dos(windows);
+  EXPECT_EQ(dos.out.str(), unix.out.str());
+  EXPECT_EQ(contents(path("solution.txt")), solution);
+  EXPECT_EQ(contents(path("system one.txt")), system);
+  EXPECT_EQ(unix.out.str().find("Ошибка"), std::string::npos) << unix.out.str();
+  EXPECT_TRUE(unix.printed("Ваш ответ (Enter — пропустить): Верно\n\n= 1 =\n"));
+  EXPECT_TRUE(unix.printed("Ваш ответ (Enter — пропустить): Верно\n\n= 4 =\n"));
+  EXPECT_TRUE(unix.printed("Система, 3 уравнения, 2 неизвестных:\n"));
+}
+
 // The help is the table of commands: every command with its Latin name and its ranges.
 TEST(Terminal, HelpListsEveryCommand) {
   Typed run("помощь\nвыход\n");
