@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
+#include <string_view>
 
 #include "lesson/files.h"
 #include "lesson/russian.h"
@@ -36,6 +37,36 @@ std::vector<std::string> wordsOf(const std::string& text) {
     words.push_back(text.substr(begin, end - begin));
   }
   return words;
+}
+
+// A word as commands are matched: the capitals of the Latin and the Russian alphabets lowered,
+// and ё read as е, as Russian is mostly written; every other byte as it is. No locale: the same
+// on every system.
+std::string folded(std::string_view word) {
+  std::string text;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(word[i]);
+    if (byte >= 'A' && byte <= 'Z') {
+      text += static_cast<char>(byte - 'A' + 'a');
+      continue;
+    }
+    // The Cyrillic letters U+0400..U+047F, two bytes each: 110xxxxx 10xxxxxx with a lead of
+    // 0xD0 or 0xD1.
+    const auto next = i + 1 < word.size() ? static_cast<unsigned char>(word[i + 1]) : 0U;
+    if ((byte == 0xD0 || byte == 0xD1) && (next & 0xC0U) == 0x80U) {
+      unsigned letter = (byte & 0x1FU) << 6U | (next & 0x3FU);
+      // А..Я to а..я; Ѐ..Џ (Ё among them) to ѐ..џ; then ё to е.
+      if (letter >= 0x410 && letter <= 0x42F) letter += 0x20;
+      if (letter >= 0x400 && letter <= 0x40F) letter += 0x50;
+      if (letter == 0x451) letter = 0x435;
+      text += static_cast<char>(0xC0U | letter >> 6U);
+      text += static_cast<char>(0x80U | (letter & 0x3FU));
+      ++i;
+      continue;
+    }
+    text += static_cast<char>(byte);
+  }
+  return text;
 }
 
 std::string joined(const std::vector<std::string>& words) {
@@ -124,9 +155,11 @@ const std::vector<Terminal::Command>& Terminal::commands() {
 }
 
 const Terminal::Command* Terminal::find(const std::string& word) {
+  const std::string typed = folded(word);
   for (const Command& command : commands())
     for (const auto* names : {&command.russian, &command.latin})
-      if (std::find(names->begin(), names->end(), word) != names->end()) return &command;
+      for (const std::string& name : *names)
+        if (folded(name) == typed) return &command;
   return nullptr;
 }
 
@@ -271,7 +304,7 @@ void Terminal::saveSystem(const std::string& path) {
 
 // The handout of the solution so far: a web page when the name ends in .html, text otherwise.
 void Terminal::saveSolution(const std::string& path) {
-  const bool page = path.ends_with(".html") || path.ends_with(".htm");
+  const bool page = folded(path).ends_with(".html") || folded(path).ends_with(".htm");
   // Refused before a solution begins, whatever the name.
   const std::string text = lesson_.handout(page);
   if (path.empty()) fail("После «решение» нужно имя файла (.html или .txt)");
@@ -288,9 +321,10 @@ void Terminal::variant(const std::string& rest) {
   bool fractions = false;
   bool exchange = true;
   for (std::size_t i = 1; i < words.size(); ++i) {
-    if (words[i] == "дроби" || words[i] == "fractions")
+    const std::string choice = folded(words[i]);
+    if (choice == "дроби" || choice == "fractions")
       fractions = true;
-    else if (words[i] == "без-обмена" || words[i] == "no-exchange")
+    else if (choice == "без-обмена" || choice == "no-exchange")
       exchange = false;
     else
       fail("Неизвестный выбор «" + words[i] + "»; возможны «дроби» и «без-обмена»");

@@ -86,6 +86,8 @@ struct Mistake {
   const char* shown;
 };
 
+void PrintTo(const Mistake& mistake, std::ostream* out) { *out << mistake.typed; }
+
 class TerminalMistakes : public ::testing::TestWithParam<Mistake> {};
 
 TEST_P(TerminalMistakes, AreToldAndChangeNothing) {
@@ -235,6 +237,41 @@ TEST_F(TerminalFiles, LinesEndingInCrLfWorkAsLinesEndingInLf) {
   EXPECT_TRUE(unix.printed("Ваш ответ (Enter — пропустить): Верно\n\n= 1 =\n"));
   EXPECT_TRUE(unix.printed("Ваш ответ (Enter — пропустить): Верно\n\n= 4 =\n"));
   EXPECT_TRUE(unix.printed("Система, 3 уравнения, 2 неизвестных:\n"));
+}
+
+// Commands are words, whatever their case and whether ё is written as е.
+struct Spelling {
+  const char* typed;
+  const char* printed;
+};
+
+void PrintTo(const Spelling& spelling, std::ostream* out) { *out << spelling.typed; }
+
+class TerminalSpellings : public ::testing::TestWithParam<Spelling> {};
+
+TEST_P(TerminalSpellings, RunTheCommand) {
+  Typed run(std::string(GetParam().typed) + "\nвыход\n");
+  EXPECT_TRUE(run.printed(GetParam().printed)) << run.out.str();
+  EXPECT_FALSE(run.printed("Ошибка")) << run.out.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, TerminalSpellings,
+    ::testing::Values(Spelling{"ДАЛЕЕ", "\n= 1 =\n"}, Spelling{"Next", "\n= 1 =\n"},
+                      Spelling{"  д", "\n= 1 =\n"},
+                      Spelling{"приближенно 3", "Вычисления приближённые: 3 "},
+                      Spelling{"Приближённо 3", "Вычисления приближённые: 3 "},
+                      Spelling{"ПРИБЛИЖЁННО 3", "Вычисления приближённые: 3 "},
+                      Spelling{"ТОЧНО", "Вычисления точные"},
+                      Spelling{"Exact", "Вычисления точные"},
+                      Spelling{"вариант 5 ДРОБИ Без-Обмена", "Вариант 5: система из 4 уравнений"},
+                      Spelling{"Помощь", "Команды (в скобках — то же латиницей):"},
+                      Spelling{"СИСТЕМА", "Система, 4 уравнения, 4 неизвестных:"}));
+
+// The word not known is told as it was typed.
+TEST(Terminal, AnUnknownWordIsToldAsTyped) {
+  Typed run("ЁЛКА\nвыход\n");
+  EXPECT_TRUE(run.printed("Ошибка: Неизвестная команда «ЁЛКА»; «помощь» — список команд.\n"));
 }
 
 // The help is the table of commands: every command with its Latin name and its ranges.
