@@ -163,11 +163,23 @@ const Terminal::Command* Terminal::find(const std::string& word) {
   return nullptr;
 }
 
-Terminal::Terminal(std::istream& in, std::ostream& out)
-    : in_(in), out_(out), lesson_(typedNames()) {}
+void PrintUsage(std::ostream& out) {
+  out << "Использование: gauss-stepper-terminal [ФАЙЛ]\n"
+      << lesson::kApplicationTitle
+      << "\nУрок в терминале: команды по одной в строке, с системой из ФАЙЛА (уравнение в строке,\n"
+         "ячейки через табуляцию или «;») или с примером. Ошибки выводятся в стандартный поток\n"
+         "ошибок. Код выхода 0; 1, если вывод не удалось записать; 2, если неверна командная\n"
+         "строка или ФАЙЛ не открылся.\n\n";
+  Terminal::printCommands(out);
+}
+
+Terminal::Terminal(std::istream& in, std::ostream& out, std::ostream& err, bool prompt)
+    : in_(in), out_(out), err_(err), prompt_(prompt), lesson_(typedNames()) {}
 
 int Terminal::run() {
   out_ << lesson::kApplicationTitle << "\n«помощь» — список команд; Enter — следующий шаг.\n\n";
+  // The file opened from the command line, if any.
+  showNews();
   showSystem({});
   while (step()) {
   }
@@ -178,8 +190,11 @@ int Terminal::run() {
 bool Terminal::step() {
   if (quit_) return false;
   std::string line;
-  out_ << "> " << std::flush;
-  if (!readLine(line)) return false;
+  if (prompt_) out_ << "> " << std::flush;
+  if (!readLine(line)) {
+    if (prompt_) out_ << "\n";  // the shell's prompt on a line of its own after Ctrl+D
+    return false;
+  }
   command(line);
   return !quit_;
 }
@@ -196,11 +211,19 @@ bool Terminal::command(const std::string& line) {
   return perform([&] { dispatch(line); });
 }
 
+bool Terminal::openFile(const std::string& path) {
+  return perform(
+      [&] { lesson_.openSystem([&] { return lesson::ReadSystemFileBytes(path); }, path); });
+}
+
 // The lesson's top level: a failure is kept with its click only where it is the click's own.
 bool Terminal::perform(const std::function<void()>& command) {
   const std::optional<std::string> failure = lesson_.attempt(command);
   showNewLines();
-  if (failure) out_ << "Ошибка: " << *failure << "\n";
+  if (failure) {
+    out_ << std::flush;  // what came before the failure stays before it on a shared screen
+    err_ << "Ошибка: " << *failure << "\n" << std::flush;
+  }
   return !failure;
 }
 
@@ -412,8 +435,10 @@ void Terminal::showNewLines() {
   for (; shownLines_ < log.lines().size(); ++shownLines_) out_ << log.lines()[shownLines_] << "\n";
 }
 
-void Terminal::showHelp(const std::string&) {
-  out_ << "Команды (в скобках — то же латиницей):\n";
+void Terminal::showHelp(const std::string&) { printCommands(out_); }
+
+void Terminal::printCommands(std::ostream& out) {
+  out << "Команды (в скобках — то же латиницей):\n";
   for (const Command& command : commands()) {
     std::string names =
         "  " + std::string(command.byEnter ? "Enter, " : "") + joined(command.russian);
@@ -421,13 +446,13 @@ void Terminal::showHelp(const std::string&) {
     names += " (" + joined(command.latin) + ")";
     const std::size_t width = solver::DisplayWidth(names);
     const std::string indent(kHelpColumn, ' ');
-    out_ << names
-         << (width + 2 <= kHelpColumn ? std::string(kHelpColumn - width, ' ') : "\n" + indent);
+    out << names
+        << (width + 2 <= kHelpColumn ? std::string(kHelpColumn - width, ' ') : "\n" + indent);
     for (const char c : command.help) {
-      out_ << c;
-      if (c == '\n') out_ << indent;
+      out << c;
+      if (c == '\n') out << indent;
     }
-    out_ << "\n";
+    out << "\n";
   }
 }
 

@@ -15,9 +15,14 @@
 
 namespace terminal {
 
+// How to call the program, and its commands: what --help prints.
+void PrintUsage(std::ostream& out);
+
 class Terminal {
  public:
-  Terminal(std::istream& in, std::ostream& out);
+  // out gets the lesson, err the failures. prompt: whether «> » asks for each command, as it
+  // should where a person types (standard input a terminal) and not where a script does.
+  Terminal(std::istream& in, std::ostream& out, std::ostream& err, bool prompt);
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
 
@@ -28,9 +33,12 @@ class Terminal {
   // the input or after «выход».
   bool step();
   // One command line, as typed. The lesson's top level runs it: a failure's message is printed
-  // as «Ошибка: …», and only a step's own failure is kept with its click.
+  // as «Ошибка: …» on the error stream, and only a step's own failure is kept with its click.
   // Returns whether it succeeded.
   bool command(const std::string& line);
+  // Opens the system file at path without printing it (the file named on the command line, which
+  // run() then shows); whether it opened, its failure printed as a command's is.
+  bool openFile(const std::string& path);
 
   const lesson::Lesson& lesson() const { return lesson_; }
 
@@ -47,6 +55,8 @@ class Terminal {
   };
   static const std::vector<Command>& commands();
   static const Command* find(const std::string& word);
+  static void printCommands(std::ostream& out);
+  friend void PrintUsage(std::ostream& out);
 
   bool perform(const std::function<void()>& command);
   void dispatch(const std::string& line);
@@ -78,6 +88,8 @@ class Terminal {
 
   std::istream& in_;
   std::ostream& out_;
+  std::ostream& err_;
+  const bool prompt_;
   lesson::Lesson lesson_;
   std::size_t shownLines_ = 0;  // the log's lines already printed
   std::size_t seenCuts_ = 0;    // the log's cuts (a step back, Cancel) already followed

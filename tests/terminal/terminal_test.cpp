@@ -17,14 +17,22 @@
 namespace {
 
 // The whole run of a typed input: what the terminal printed, and the terminal to look into.
+// A script's run unless prompt: failures go to err.
 struct Typed {
   std::istringstream in;
   std::ostringstream out;
-  terminal::Terminal terminal{in, out};
+  std::ostringstream err;
+  terminal::Terminal terminal;
   int status = 0;
 
-  explicit Typed(const std::string& typed) : in(typed) { status = terminal.run(); }
-  bool printed(const std::string& text) const { return out.str().find(text) != std::string::npos; }
+  explicit Typed(const std::string& typed, bool prompt = false)
+      : in(typed), terminal(in, out, err, prompt) {
+    status = terminal.run();
+  }
+  // Printed on either stream.
+  bool printed(const std::string& text) const {
+    return out.str().find(text) != std::string::npos || err.str().find(text) != std::string::npos;
+  }
   const std::vector<std::string>& log() const { return terminal.lesson().view().log->lines(); }
   lesson::View view() const { return terminal.lesson().view(); }
 };
@@ -92,7 +100,9 @@ class TerminalMistakes : public ::testing::TestWithParam<Mistake> {};
 
 TEST_P(TerminalMistakes, AreToldAndChangeNothing) {
   Typed run(std::string(GetParam().typed) + "\nсистема\nвыход\n");
-  EXPECT_TRUE(run.printed(std::string("Ошибка: ") + GetParam().shown + "\n")) << run.out.str();
+  EXPECT_NE(run.err.str().find(std::string("Ошибка: ") + GetParam().shown + "\n"),
+            std::string::npos)
+      << run.err.str();
   // The sample is still the system.
   EXPECT_EQ(run.view().options.n, 4);
   EXPECT_EQ(run.view().typed[0][0], "35,8");
@@ -272,6 +282,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Terminal, AnUnknownWordIsToldAsTyped) {
   Typed run("ЁЛКА\nвыход\n");
   EXPECT_TRUE(run.printed("Ошибка: Неизвестная команда «ЁЛКА»; «помощь» — список команд.\n"));
+}
+
+// The prompt asks for each command only where a person types; failures go to their own stream,
+// the lesson to its.
+TEST(Terminal, PromptsOnlyWhereAPersonTypesAndToldFailuresApart) {
+  for (const bool prompt : {false, true}) {
+    SCOPED_TRACE(prompt ? "a person" : "a script");
+    Typed run("фыва\n\nвыход\n", prompt);
+    EXPECT_EQ(run.err.str(), "Ошибка: Неизвестная команда «фыва»; «помощь» — список команд.\n");
+    EXPECT_EQ(run.out.str().find("Ошибка"), std::string::npos);
+    EXPECT_TRUE(run.printed("\n= 1 =\n"));
+    std::size_t prompts = 0;
+    for (std::size_t at = 0; (at = run.out.str().find("> ", at)) != std::string::npos; ++at)
+      ++prompts;
+    EXPECT_EQ(prompts, prompt ? 3U : 0U) << run.out.str();
+  }
 }
 
 // The help is the table of commands: every command with its Latin name and its ranges.
