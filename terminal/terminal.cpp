@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 #include <string_view>
+#include <utility>
 
 #include "lesson/files.h"
 #include "lesson/russian.h"
@@ -190,10 +191,15 @@ int Terminal::run() {
 bool Terminal::step() {
   if (quit_) return false;
   std::string line;
-  if (prompt_) out_ << "> " << std::flush;
-  if (!readLine(line)) {
-    if (prompt_) out_ << "\n";  // the shell's prompt on a line of its own after Ctrl+D
-    return false;
+  if (pending_) {
+    line = std::move(*pending_);
+    pending_.reset();
+  } else {
+    if (prompt_) out_ << "> " << std::flush;
+    if (!readLine(line)) {
+      if (prompt_) out_ << "\n";  // the shell's prompt on a line of its own after Ctrl+D
+      return false;
+    }
   }
   command(line);
   return !quit_;
@@ -245,7 +251,7 @@ void Terminal::dispatch(const std::string& line) {
 
 void Terminal::next(const std::string&) {
   if (lesson_.phase() == lesson::Phase::Ready) return start({});
-  askQuestion();
+  if (!askQuestion()) return;
   lesson_.next();
   showNewLines();
   showGrid({});
@@ -257,15 +263,24 @@ void Terminal::start(const std::string&) {
   next({});
 }
 
-void Terminal::askQuestion() {
-  if (lesson_.phase() != lesson::Phase::Running) return;
+bool Terminal::askQuestion() {
+  if (lesson_.phase() != lesson::Phase::Running) return true;
   const std::optional<lesson::Question> question = lesson_.question();
-  if (!question) return;
+  if (!question) return true;
   out_ << "Проверь себя: " << question->text << "\nВаш ответ (Enter — пропустить): " << std::flush;
   std::string answer;
-  readLine(answer);
+  readLine(answer);  // none at the end of the input: the question is skipped
+  // No answer is a command word, so a command typed here is meant as one: it skips the question
+  // and runs in the step's place. The step's own words only skip the question.
+  const std::vector<std::string> words = wordsOf(answer);
+  if (const Command* command = words.empty() ? nullptr : find(words[0])) {
+    if (command->byEnter) return true;
+    pending_ = answer;
+    return false;
+  }
   if (const std::optional<lesson::Verdict> verdict = lesson_.answer(answer))
     out_ << verdict->text << "\n";
+  return true;
 }
 
 void Terminal::stepBack(const std::string&) {

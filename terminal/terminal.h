@@ -82,7 +82,9 @@ class Terminal {
   void showHelp(const std::string& rest);
   void quit(const std::string& rest);
 
-  void askQuestion();
+  // The self-check's question before the step next() runs, and its answer; false where a
+  // command was typed for the answer, which then runs instead of the step.
+  bool askQuestion();
   void showNews();
   void showNewLines();
 
@@ -91,8 +93,9 @@ class Terminal {
   std::ostream& err_;
   const bool prompt_;
   lesson::Lesson lesson_;
-  std::size_t shownLines_ = 0;  // the log's lines already printed
-  std::size_t seenCuts_ = 0;    // the log's cuts (a step back, Cancel) already followed
+  std::size_t shownLines_ = 0;          // the log's lines already printed
+  std::size_t seenCuts_ = 0;            // the log's cuts (a step back, Cancel) already followed
+  std::optional<std::string> pending_;  // a command typed for an answer, run next
   bool quit_ = false;
 };
 

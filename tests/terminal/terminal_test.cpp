@@ -156,6 +156,45 @@ TEST(Terminal, SelfCheckAsksAndScores) {
   EXPECT_EQ(run.log().back(), "Проверь себя: верных ответов 4 из 4.");
 }
 
+// A command typed for an answer is taken as that command, and the question is skipped, never
+// marked wrong: a script that quits, cancels or steps back in self-check mode does what it says.
+struct AnswerCommand {
+  const char* typed;  // after the 2 × 2 system is typed, with self-check on
+  const char* printed;
+  lesson::Phase phase;
+};
+
+void PrintTo(const AnswerCommand& answer, std::ostream* out) { *out << answer.typed; }
+
+class TerminalAnswerCommands : public ::testing::TestWithParam<AnswerCommand> {};
+
+TEST_P(TerminalAnswerCommands, RunInsteadOfTheAnswer) {
+  Typed run("точно\nпеременных 2\nввод\n2;1;3\n1;3;4\n\nпроверь\n" + std::string(GetParam().typed) +
+            "выход\n");
+  EXPECT_TRUE(run.printed(GetParam().printed)) << run.out.str();
+  EXPECT_FALSE(run.printed("Неверно")) << run.out.str();
+  EXPECT_FALSE(run.printed("Ошибка")) << run.err.str();
+  EXPECT_EQ(run.view().phase, GetParam().phase);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SelfCheck, TerminalAnswerCommands,
+    ::testing::Values(
+        // The first question, before the first step: the step waits.
+        AnswerCommand{"\nвыход\n\n",
+                      "В какой строке он находится?\nВаш ответ (Enter — пропустить): ",
+                      lesson::Phase::Running},
+        AnswerCommand{"\nОтмена\n", "Решение отменено, описание решения очищено.\n",
+                      lesson::Phase::Ready},
+        AnswerCommand{"\nматрица\nсистема\n", "Система, 2 уравнения, 2 неизвестных:\n",
+                      lesson::Phase::Running},
+        // The question of the third step, after two.
+        AnswerCommand{"\n1\n\n\nназад\n", "Шаг назад: снова показан шаг 1.\n",
+                      lesson::Phase::Running},
+        // The next step's own words skip the question and run the step.
+        AnswerCommand{"\nдалее\n", "Ваш ответ (Enter — пропустить): \n= 1 =\n",
+                      lesson::Phase::Running}));
+
 // The handout a terminal writes is the lesson's, under the program's title; a system saved is
 // read back; a folder is no file.
 TEST_F(TerminalFiles, WriteTheHandoutAndTheSystem) {
