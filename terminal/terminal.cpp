@@ -322,7 +322,10 @@ void Terminal::setApproximate(const std::string& rest) {
   if (!words.empty())
     lesson_.setDigits(typedNumber(words[0], lesson::kDigitsRefusal, lesson::kDigitsRange));
   lesson_.setApproximate(true);
-  out_ << "Вычисления приближённые: " << lesson_.options().digits << " знаков после запятой.\n";
+  out_ << "Вычисления приближённые: "
+       << lesson::CountOf(static_cast<std::size_t>(lesson_.options().digits), "знак", "знака",
+                          "знаков")
+       << " после запятой.\n";
 }
 
 void Terminal::open(const std::string& path) {

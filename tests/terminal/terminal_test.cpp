@@ -339,6 +339,17 @@ TEST(Terminal, PromptsOnlyWhereAPersonTypesAndToldFailuresApart) {
   }
 }
 
+// The approximate mode tells its digits with the noun the number asks for.
+TEST(Terminal, CountsTheDigits) {
+  Typed run("приближённо 1\nприближённо 3\nприближённо 5\nприближённо\nвыход\n");
+  EXPECT_TRUE(
+      run.printed("Вычисления приближённые: 1 знак после запятой.\n"
+                  "Вычисления приближённые: 3 знака после запятой.\n"
+                  "Вычисления приближённые: 5 знаков после запятой.\n"
+                  "Вычисления приближённые: 5 знаков после запятой.\n"))
+      << run.out.str();
+}
+
 // The help is the table of commands: every command with its Latin name and its ranges.
 TEST(Terminal, HelpListsEveryCommand) {
   Typed run("помощь\nвыход\n");
