@@ -195,6 +195,102 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCommand{"\nдалее\n", "Ваш ответ (Enter — пропустить): \n= 1 =\n",
                       lesson::Phase::Running}));
 
+// The terminal driven a line at a time, as a person types: each click's answer is typed only
+// where the click asks its question.
+struct Stepped {
+  std::stringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+  terminal::Terminal terminal{in, out, err, false};
+
+  explicit Stepped(const std::string& setup) {
+    in << setup;
+    while (terminal.step()) {
+    }
+  }
+  // One command line.
+  void type(const std::string& line) {
+    in.clear();
+    in << line << "\n";
+    terminal.step();
+  }
+  // Enter, and the answer to the question it asks, if it asks one.
+  void click(const std::string& answer) {
+    in.clear();
+    in << "\n" << answer << "\n";
+    terminal.step();
+    if (in.peek() != std::char_traits<char>::eof()) in.ignore(1 << 20, '\n');
+  }
+  const std::vector<std::string>& log() const { return terminal.lesson().view().log->lines(); }
+  lesson::Phase phase() const { return terminal.lesson().phase(); }
+};
+
+// Self-check with a step back: the lesson takes the score back with the step, so the same
+// answers give the same log, at every click, with steps back as without, and the same score.
+struct BackCase {
+  const char* name;
+  const char* setup;   // commands before the first click, self-check on
+  const char* answer;  // typed to every question
+  int after;  // the click after which «назад» is typed (0: the last), then Enter on to the end
+  int backs;  // how many times
+  const char* score;
+};
+
+void PrintTo(const BackCase& c, std::ostream* out) { *out << c.name; }
+
+class TerminalSelfCheckBack : public ::testing::TestWithParam<BackCase> {};
+
+TEST_P(TerminalSelfCheckBack, GivesTheSameLogAndScore) {
+  const BackCase& c = GetParam();
+  const std::string setup = std::string(c.setup) + "проверь\n";
+  // Without a step back: the log after each click.
+  Stepped straight(setup);
+  std::vector<std::vector<std::string>> logs;
+  while (straight.phase() != lesson::Phase::Finished && logs.size() < 100) {
+    straight.click(c.answer);
+    logs.push_back(straight.log());
+  }
+  ASSERT_EQ(straight.phase(), lesson::Phase::Finished);
+  EXPECT_EQ(logs.back().back(), c.score);
+  const int after = c.after ? c.after : static_cast<int>(logs.size());
+  ASSERT_GE(after - 1 - c.backs, 0);
+
+  Stepped back(setup);
+  for (int i = 0; i < after; ++i) {
+    back.click(c.answer);
+    ASSERT_EQ(back.log(), logs[static_cast<std::size_t>(i)]) << "click " << i + 1;
+  }
+  for (int b = 1; b <= c.backs; ++b) {
+    back.type("назад");
+    ASSERT_EQ(back.log(), logs[static_cast<std::size_t>(after - 1 - b)]) << "back " << b;
+  }
+  for (auto i = static_cast<std::size_t>(after - c.backs); i < logs.size(); ++i) {
+    back.click(c.answer);
+    ASSERT_EQ(back.log(), logs[i]) << "click " << i + 1 << " again";
+  }
+  EXPECT_EQ(back.phase(), lesson::Phase::Finished);
+  EXPECT_EQ(back.err.str(), "");
+  // The score was told each time the solution finished.
+  std::size_t told = 0;
+  for (std::size_t at = 0; (at = back.out.str().find(c.score, at)) != std::string::npos; ++at)
+    ++told;
+  EXPECT_EQ(told, c.after ? 1U : 2U) << back.out.str();
+}
+
+constexpr char kTwoByTwo[] = "точно\nпеременных 2\nввод\n2;1;3\n1;3;4\n\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Scores, TerminalSelfCheckBack,
+    ::testing::Values(
+        BackCase{"SampleBackInTheMiddle", "", "1", 10, 1, "Проверь себя: верных ответов 1 из 10."},
+        BackCase{"SampleThreeBacks", "", "1", 12, 3, "Проверь себя: верных ответов 1 из 10."},
+        BackCase{"SampleBackFromTheEnd", "", "1", 0, 1, "Проверь себя: верных ответов 1 из 10."},
+        BackCase{"TwoByTwoSkippedBackFromTheEnd", kTwoByTwo, "", 0, 1,
+                 "Проверь себя: верных ответов 0 из 0."},
+        BackCase{"TwoByTwoAnsweredBackInTheMiddle", kTwoByTwo, "1", 4, 2,
+                 "Проверь себя: верных ответов 2 из 4."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The handout a terminal writes is the lesson's, under the program's title; a system saved is
 // read back; a folder is no file.
 TEST_F(TerminalFiles, WriteTheHandoutAndTheSystem) {
