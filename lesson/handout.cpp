@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "lesson/russian.h"
 #include "solver/limits.h"
 #include "solver/notation.h"
 #include "solver/terms.h"
@@ -150,9 +151,10 @@ Handout makeHandout(const HandoutInput& input) {
   const int n = unknowns(input);
   for (const auto& row : input.system)
     if (!row.empty()) h.system.push_back(equation(row));
-  h.mode = input.mode.approximate ? "Вычисления приближённые: десятичные дроби, округление до " +
-                                        std::to_string(input.mode.digits) + " знаков после запятой."
-                                  : std::string("Вычисления точные: обыкновенные дроби.");
+  h.mode = input.mode.approximate
+               ? "Вычисления приближённые: десятичные дроби, округление до " +
+                     GenitiveCountOf(input.mode.digits, "знака", "знаков") + " после запятой."
+               : std::string("Вычисления точные: обыкновенные дроби.");
   std::string names;
   std::string letters;
   for (int c = 0; c < n && c < solver::kMaxVariables; ++c) {

@@ -86,7 +86,7 @@ void Lesson::requireReady(const std::string& what) const {
 void Lesson::setVariables(int n) {
   news_.clear();
   requireReady("Менять число переменных");
-  CheckRange(n, kVariablesRange, "Неверное число переменных");
+  CheckRange(n, kVariablesRange, kVariablesRefusal);
   options_.n = board_.n = n;
   if (!options_.anySystem) options_.m = board_.m = n;
 }
@@ -96,7 +96,7 @@ void Lesson::setEquations(int m) {
   requireReady("Менять число уравнений");
   if (!options_.anySystem)
     fail("Число уравнений задаётся отдельно только в режиме «Исследовать любую систему»");
-  CheckRange(m, kEquationsRange, "Неверное число уравнений");
+  CheckRange(m, kEquationsRange, kEquationsRefusal);
   options_.m = board_.m = m;
 }
 
@@ -119,7 +119,7 @@ void Lesson::setApproximate(bool on) {
 void Lesson::setDigits(int digits) {
   news_.clear();
   requireReady("Менять число знаков после запятой");
-  CheckRange(digits, kDigitsRange, "Неверное число знаков после запятой");
+  CheckRange(digits, kDigitsRange, kDigitsRefusal);
   options_.digits = digits;
   solver_.SetDigits(static_cast<std::uint8_t>(digits));
 }
@@ -147,8 +147,8 @@ void Lesson::setSystem(const SystemRows& rows) {
   requireReady("Менять систему");
   const int m = static_cast<int>(rows.size());
   const int n = rows.empty() ? 0 : static_cast<int>(rows.front().size()) - 1;
-  CheckRange(n, kVariablesRange, "Неверное число переменных");
-  CheckRange(m, kEquationsRange, "Неверное число уравнений");
+  CheckRange(n, kVariablesRange, kVariablesRefusal);
+  CheckRange(m, kEquationsRange, kEquationsRefusal);
   if (!options_.anySystem && m != n)
     fail("Уравнений должно быть столько же, сколько неизвестных: " + EquationsCount(m) + " при " +
          std::to_string(n) + " неизвестных");
@@ -334,6 +334,7 @@ std::string Lesson::handout(bool html) const {
 void Lesson::takeVariant(int number, bool fractions, bool exchange) {
   news_.clear();
   requireReady("Новую систему задать");
+  CheckRange(number, kVariantRange, kVariantRefusal);
   const Variant made = MakeVariant({number, options_.n, fractions, exchange});
   typeRows(made.rows);
   news_.push_back("Вариант " + std::to_string(number) + ": система из " +

@@ -45,6 +45,12 @@ inline constexpr Range kVariablesRange{solver::kMinVariables, solver::kMaxVariab
 inline constexpr Range kEquationsRange{solver::kMinRows, solver::kMaxRows};
 inline constexpr Range kDigitsRange{solver::kMinDigits, solver::kMaxDigits};
 inline constexpr Range kVariantRange{kFirstVariant, kLastVariant};
+// What a number for each of these is refused with: the `what` of RangeFailure, for the lesson's
+// own checks and for a front end that reads the number from a typed text.
+inline constexpr char kVariablesRefusal[] = "Неверное число переменных";
+inline constexpr char kEquationsRefusal[] = "Неверное число уравнений";
+inline constexpr char kDigitsRefusal[] = "Неверное число знаков после запятой";
+inline constexpr char kVariantRefusal[] = "Неверный номер варианта";
 
 // "Неверное число переменных «12»: нужно целое число от 2 до 10": what a number typed for an
 // option of that range is refused with; text as it was typed.
@@ -123,6 +129,10 @@ class Lesson {
   // system is examined. The front end with an input grid of its own passes it on before Start
   // and before saving; the rows are what that grid holds, checked by the grid as typed.
   void setSystem(const SystemRows& rows);
+  // Throws «<what> нельзя во время решения: сначала …» while a solution locks the input: for a
+  // front end's command that changes the input in steps of its own (the terminal reads the rows of
+  // a typed system only once the lesson may take them).
+  void requireReady(const std::string& what) const;
 
   // Start, while ready: the working grid takes the typed system (see solver::Solver::Start) and
   // the input is locked, Next enabled. Its first step comes with the next call of next(), after
@@ -184,7 +194,6 @@ class Lesson {
   void endClick(bool completed);
   void forgetQuestion();
   void keepEndInView();
-  void requireReady(const std::string& what) const;
   void typeRows(const SystemRows& rows);
 
   CommandNames names_;

@@ -1,334 +1,413 @@
 #include "terminal/terminal.h"
 
 #include <algorithm>
-#include <exception>
-#include <filesystem>
-#include <fstream>
 #include <istream>
 #include <ostream>
-#include <sstream>
+#include <string_view>
+#include <utility>
 
-#include "lesson/failure_text.h"
-#include "lesson/handout.h"
+#include "lesson/files.h"
 #include "lesson/russian.h"
-#include "lesson/system_file.h"
-#include "lesson/typed_system.h"
-#include "lesson/variant.h"
+#include "lesson/title.h"
 #include "numbers/error.h"
-#include "solver/limits.h"
 #include "solver/notation.h"
 
 namespace terminal {
 
 namespace {
 
-constexpr char kTitle[] = "Gauss Stepper: метод Гаусса с выбором главного элемента";
-
 [[noreturn]] void fail(const std::string& message) { throw numbers::Error(message); }
 
-std::vector<std::string> wordsOf(const std::string& line) {
-  std::istringstream stream(line);
+// How the lesson's messages name the commands: the words to type.
+lesson::CommandNames typedNames() {
+  lesson::CommandNames names;
+  names.start = "«начать»";
+  names.next = "«далее»";
+  names.back = "«назад»";
+  names.cancel = "«отмена»";
+  names.press = "";
+  return names;
+}
+
+constexpr char kBlanks[] = " \t";
+
+std::vector<std::string> wordsOf(const std::string& text) {
   std::vector<std::string> words;
-  for (std::string word; stream >> word;) words.push_back(word);
+  for (std::size_t end = 0, begin; (begin = text.find_first_not_of(kBlanks, end)) != text.npos;) {
+    end = std::min(text.find_first_of(kBlanks, begin), text.size());
+    words.push_back(text.substr(begin, end - begin));
+  }
   return words;
 }
 
-// A whole number typed as a command's argument, within [low, high].
-int numberArgument(const std::string& text, int low, int high, const std::string& what) {
-  int value = 0;
-  bool digits = !text.empty() && text.size() <= 6;
-  for (const char c : text) digits = digits && c >= '0' && c <= '9';
-  if (digits) value = std::stoi(text);
-  if (!digits || value < low || value > high)
-    fail(what + " «" + text + "»: нужно целое число от " + std::to_string(low) + " до " +
-         std::to_string(high));
-  return value;
-}
-
-// The file's bytes, never more than a system file may hold plus one: the size is asked before
-// anything is read, and only a regular file is opened, so that a pipe or a device cannot hold
-// the terminal up.
-std::string readBounded(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  const fs::file_status status = fs::status(fs::u8path(path), error);
-  if (!fs::exists(status)) fail("Файл «" + path + "» не найден");
-  if (fs::is_directory(status)) fail("«" + path + "» — это папка, а не файл");
-  if (!fs::is_regular_file(status)) fail("«" + path + "» — не обычный файл");
-  std::ifstream file(fs::u8path(path), std::ios::binary);
-  if (!file) fail("Файл «" + path + "» не удаётся прочитать: нет доступа");
-  if (fs::file_size(fs::u8path(path), error) > lesson::kSystemFileMaxBytes)
-    lesson::ThrowSystemFileTooLarge();
-  std::string bytes(lesson::kSystemFileMaxBytes + 1, '\0');
-  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (file.bad()) fail("Файл «" + path + "» не удаётся прочитать");
-  bytes.resize(static_cast<std::size_t>(file.gcount()));
-  return bytes;
-}
-
-// Written whole or not at all: into a file beside the target, renamed over it at the end.
-void writeWhole(const std::string& path, const std::string& text, const std::string& failure) {
-  namespace fs = std::filesystem;
-  const fs::path target = fs::u8path(path);
-  fs::path temporary = target;
-  temporary += ".part";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    file.close();
-    if (!file) {
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-      fail(failure);
+// A word as commands are matched: the capitals of the Latin and the Russian alphabets lowered,
+// and ё read as е, as Russian is mostly written; every other byte as it is. No locale: the same
+// on every system.
+std::string folded(std::string_view word) {
+  std::string text;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(word[i]);
+    if (byte >= 'A' && byte <= 'Z') {
+      text += static_cast<char>(byte - 'A' + 'a');
+      continue;
     }
+    // The Cyrillic letters U+0400..U+047F, two bytes each: 110xxxxx 10xxxxxx with a lead of
+    // 0xD0 or 0xD1.
+    const auto next = i + 1 < word.size() ? static_cast<unsigned char>(word[i + 1]) : 0U;
+    if ((byte == 0xD0 || byte == 0xD1) && (next & 0xC0U) == 0x80U) {
+      unsigned letter = (byte & 0x1FU) << 6U | (next & 0x3FU);
+      // А..Я to а..я; Ѐ..Џ (Ё among them) to ѐ..џ; then ё to е.
+      if (letter >= 0x410 && letter <= 0x42F) letter += 0x20;
+      if (letter >= 0x400 && letter <= 0x40F) letter += 0x50;
+      if (letter == 0x451) letter = 0x435;
+      text += static_cast<char>(0xC0U | letter >> 6U);
+      text += static_cast<char>(0x80U | (letter & 0x3FU));
+      ++i;
+      continue;
+    }
+    text += static_cast<char>(byte);
   }
-  std::error_code error;
-  fs::rename(temporary, target, error);
-  if (error) {
-    fs::remove(temporary, error);
-    fail(failure);
-  }
+  return text;
 }
 
-bool isOneOf(const std::string& word, std::initializer_list<const char*> names) {
-  return std::any_of(names.begin(), names.end(), [&](const char* name) { return word == name; });
+std::string joined(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : ", ") + word;
+  return text;
 }
+
+// "от 2 до 10"
+std::string rangeText(lesson::Range range) {
+  return "от " + std::to_string(range.low) + " до " + std::to_string(range.high);
+}
+
+// A whole number typed for an option of range. A text that is no number is refused as a number
+// out of the range is; a number goes to the lesson, which checks the range after its other rules.
+int typedNumber(const std::string& text, const char* refusal, lesson::Range range) {
+  const bool number =
+      !text.empty() && text.size() <= 9 &&
+      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!number) fail(lesson::RangeFailure(refusal, text, range));
+  return std::stoi(text);
+}
+
+// A news text of one sentence, as the terminal prints it: with its full stop.
+std::string sentence(std::string text) {
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+  return text;
+}
+
+constexpr std::size_t kHelpColumn = 27;  // where «помощь» starts a command's help
 
 }  // namespace
 
-Terminal::Terminal(std::istream& in, std::ostream& out) : in_(in), out_(out) {
-  lesson::TypeSampleSystem(board_);
-  session_.setDigits(digits_);
-  session_.cancel();
+const std::vector<Terminal::Command>& Terminal::commands() {
+  static const std::vector<Command> table = {
+      {{"далее", "д"}, {"next"}, "", "следующий шаг; в начале — начать", &Terminal::next, true},
+      {{"начать"}, {"start"}, "", "начать решение", &Terminal::start},
+      {{"назад"}, {"back"}, "", "шаг назад", &Terminal::stepBack},
+      {{"отмена"}, {"cancel"}, "", "отменить решение", &Terminal::cancel},
+      {{"матрица"}, {"grid"}, "", "показать рабочую матрицу", &Terminal::showGrid},
+      {{"система"}, {"system"}, "", "показать введённую систему", &Terminal::showSystem},
+      {{"ввод"}, {"type"}, "", "ввести систему построчно, ячейки через «;»", &Terminal::typeSystem},
+      {{"переменных"},
+       {"n"},
+       "N",
+       "число переменных, " + rangeText(lesson::kVariablesRange),
+       &Terminal::setVariables},
+      {{"точно"}, {"exact"}, "", "точные вычисления: обыкновенные дроби", &Terminal::setExact},
+      {{"приближённо"},
+       {"approximate"},
+       "[D]",
+       "приближённые вычисления, D знаков после запятой, " + rangeText(lesson::kDigitsRange),
+       &Terminal::setApproximate},
+      {{"открыть"}, {"open"}, "ФАЙЛ", "открыть систему из файла", &Terminal::open},
+      {{"сохранить"}, {"save"}, "ФАЙЛ", "сохранить систему в файл", &Terminal::saveSystem},
+      {{"решение"},
+       {"handout"},
+       "ФАЙЛ",
+       "сохранить решение: .html — веб-страница, иначе текст",
+       &Terminal::saveSolution},
+      {{"вариант"},
+       {"variant"},
+       "N [дроби] [без-обмена]",
+       "система по номеру варианта, " + rangeText(lesson::kVariantRange),
+       &Terminal::variant},
+      {{"проверь"},
+       {"check"},
+       "",
+       "режим «Проверь себя» со следующего «начать»",
+       &Terminal::toggleSelfCheck},
+      {{"любая"},
+       {"any"},
+       "",
+       "исследовать любую систему: без решения, с бесконечным\n"
+       "множеством решений, уравнений больше или меньше",
+       &Terminal::toggleAnySystem},
+      {{"уравнений"},
+       {"m"},
+       "M",
+       "число уравнений в режиме «любая», " + rangeText(lesson::kEquationsRange),
+       &Terminal::setEquations},
+      {{"помощь"}, {"help", "?"}, "", "этот список команд", &Terminal::showHelp},
+      {{"выход"}, {"quit", "exit"}, "", "выйти", &Terminal::quit},
+  };
+  return table;
 }
 
+const Terminal::Command* Terminal::find(const std::string& word) {
+  const std::string typed = folded(word);
+  for (const Command& command : commands())
+    for (const auto* names : {&command.russian, &command.latin})
+      for (const std::string& name : *names)
+        if (folded(name) == typed) return &command;
+  return nullptr;
+}
+
+void PrintUsage(std::ostream& out) {
+  out << "Использование: gauss-stepper-terminal [ФАЙЛ]\n"
+      << lesson::kApplicationTitle
+      << "\nУрок в терминале: команды по одной в строке, с системой из ФАЙЛА (уравнение в строке,\n"
+         "ячейки через табуляцию или «;») или с примером. Ошибки выводятся в стандартный поток\n"
+         "ошибок. Код выхода 0; 1, если вывод не удалось записать; 2, если неверна командная\n"
+         "строка или ФАЙЛ не открылся.\n\n";
+  Terminal::printCommands(out);
+}
+
+Terminal::Terminal(std::istream& in, std::ostream& out, std::ostream& err, bool prompt)
+    : in_(in), out_(out), err_(err), prompt_(prompt), lesson_(typedNames()) {}
+
 int Terminal::run() {
-  out_ << kTitle << "\n«помощь» — список команд; Enter — следующий шаг.\n\n";
-  showSystem();
-  for (std::string line; !quit_ && (out_ << "> " << std::flush) && std::getline(in_, line);)
-    command(line);
+  out_ << lesson::kApplicationTitle << "\n«помощь» — список команд; Enter — следующий шаг.\n\n";
+  // The file opened from the command line, if any.
+  showNews();
+  showSystem({});
+  while (step()) {
+  }
   out_ << std::flush;
   return out_ ? 0 : 1;
 }
 
-void Terminal::command(const std::string& line) {
-  try {
-    dispatch(wordsOf(line), line);
-  } catch (const std::exception& error) {
-    const std::string text = lesson::ShownFailure(error.what());
-    session_.noteFailure(text);
-    showNewLines();
-    out_ << "Ошибка: " << text << "\n";
-  }
-}
-
-void Terminal::dispatch(const std::vector<std::string>& words, const std::string& line) {
-  const std::string verb = words.empty() ? std::string() : words[0];
-  if (verb.empty() || isOneOf(verb, {"далее", "д", "next"})) {
-    if (session_.phase() == lesson::Phase::Ready)
-      start();
-    else
-      next();
-  } else if (isOneOf(verb, {"начать", "start"})) {
-    start();
-  } else if (isOneOf(verb, {"назад", "back"})) {
-    stepBack();
-  } else if (isOneOf(verb, {"отмена", "cancel"})) {
-    cancel();
-  } else if (isOneOf(verb, {"система", "system"})) {
-    showSystem();
-  } else if (isOneOf(verb, {"матрица", "grid"})) {
-    showGrid();
-  } else if (isOneOf(verb, {"ввод", "type"})) {
-    typeSystem();
-  } else if (isOneOf(verb, {"переменных", "n"})) {
-    setVariables(words);
-  } else if (isOneOf(verb, {"точно", "exact", "приближённо", "approximate"})) {
-    setMode(words);
-  } else if (isOneOf(verb, {"открыть", "open"})) {
-    if (words.size() < 2) fail("После «открыть» нужно имя файла");
-    open(line.substr(line.find(words[1])));
-  } else if (isOneOf(verb, {"сохранить", "save"})) {
-    saveSystem(words);
-  } else if (isOneOf(verb, {"решение", "handout"})) {
-    saveSolution(words);
-  } else if (isOneOf(verb, {"вариант", "variant"})) {
-    variant(words);
-  } else if (isOneOf(verb, {"любая", "any"})) {
-    requireReady("Менять вид системы");
-    anySystem_ = !anySystem_;
-    session_.setAnySystem(anySystem_);
-    board_.m = board_.n;
-    out_ << (anySystem_ ? "Исследовать любую систему: включено; «уравнений M» — число уравнений.\n"
-                        : "Исследовать любую систему: выключено.\n");
-    showSystem();
-  } else if (isOneOf(verb, {"уравнений", "m"})) {
-    requireReady("Менять число уравнений");
-    if (!anySystem_) fail("Число уравнений задаётся отдельно только в режиме «любая»");
-    if (words.size() < 2) fail("После «уравнений» нужно число от 1 до 10");
-    board_.m = numberArgument(words[1], 1, solver::kMaxRows, "Неверное число уравнений");
-    showSystem();
-  } else if (isOneOf(verb, {"проверь", "check"})) {
-    session_.setSelfCheck(!session_.selfCheck());
-    out_ << (session_.selfCheck() ? "Проверь себя: включено, со следующего «начать».\n"
-                                  : "Проверь себя: выключено, со следующего «начать».\n");
-  } else if (isOneOf(verb, {"помощь", "help", "?"})) {
-    showHelp();
-  } else if (isOneOf(verb, {"выход", "quit", "exit"})) {
-    quit_ = true;
+bool Terminal::step() {
+  if (quit_) return false;
+  std::string line;
+  if (pending_) {
+    line = std::move(*pending_);
+    pending_.reset();
   } else {
-    fail("Неизвестная команда «" + verb + "»; «помощь» — список команд");
+    if (prompt_) out_ << "> " << std::flush;
+    if (!readLine(line)) {
+      if (prompt_) out_ << "\n";  // the shell's prompt on a line of its own after Ctrl+D
+      return false;
+    }
   }
+  command(line);
+  return !quit_;
 }
 
-void Terminal::requireReady(const char* what) const {
-  if (session_.inputLocked())
-    fail(std::string(what) + " нельзя во время решения: сначала «отмена»");
+// A line as typed, without its end: a CR before the line feed (a script written on Windows) is
+// part of the end.
+bool Terminal::readLine(std::string& line) {
+  if (!std::getline(in_, line)) return false;
+  if (line.ends_with('\r')) line.pop_back();
+  return true;
 }
 
-void Terminal::start() {
-  if (session_.inputLocked())
-    fail("Решение уже начато: «далее» — следующий шаг, «отмена» — заново");
-  session_.start([this](int col, int row) {
-    return board_.typed.at(static_cast<std::size_t>(col)).at(static_cast<std::size_t>(row));
-  });
+bool Terminal::command(const std::string& line) {
+  return perform([&] { dispatch(line); });
+}
+
+bool Terminal::openFile(const std::string& path) {
+  return perform(
+      [&] { lesson_.openSystem([&] { return lesson::ReadSystemFileBytes(path); }, path); });
+}
+
+// The lesson's top level: a failure is kept with its click only where it is the click's own.
+bool Terminal::perform(const std::function<void()>& command) {
+  const std::optional<std::string> failure = lesson_.attempt(command);
   showNewLines();
-  next();
+  if (failure) {
+    out_ << std::flush;  // what came before the failure stays before it on a shared screen
+    err_ << "Ошибка: " << *failure << "\n" << std::flush;
+  }
+  return !failure;
 }
 
-void Terminal::next() {
-  if (session_.phase() == lesson::Phase::Finished)
-    fail("Решение закончено: «назад» — шаг назад, «отмена» — новое решение");
-  if (session_.phase() != lesson::Phase::Running) fail("Сначала «начать»");
-  askQuestion();
-  session_.next();
+// The command word, then the rest of the line after the blank that ends it: a file's name as
+// typed, spaces and all, or the words of the arguments.
+void Terminal::dispatch(const std::string& line) {
+  const std::size_t begin = line.find_first_not_of(kBlanks);
+  if (begin == std::string::npos) {
+    for (const Command& command : commands())
+      if (command.byEnter) (this->*command.handler)({});
+    return;
+  }
+  const std::size_t end = std::min(line.find_first_of(kBlanks, begin), line.size());
+  const std::string word = line.substr(begin, end - begin);
+  const Command* command = find(word);
+  if (!command) fail("Неизвестная команда «" + word + "»; «помощь» — список команд");
+  (this->*command->handler)(end < line.size() ? line.substr(end + 1) : std::string());
+}
+
+void Terminal::next(const std::string&) {
+  if (lesson_.phase() == lesson::Phase::Ready) return start({});
+  if (!askQuestion()) return;
+  lesson_.next();
   showNewLines();
-  showGrid();
+  showGrid({});
 }
 
-void Terminal::askQuestion() {
-  const std::optional<lesson::Question> question = session_.question();
-  if (!question) return;
+void Terminal::start(const std::string&) {
+  lesson_.start();
+  showNewLines();
+  next({});
+}
+
+bool Terminal::askQuestion() {
+  if (lesson_.phase() != lesson::Phase::Running) return true;
+  const std::optional<lesson::Question> question = lesson_.question();
+  if (!question) return true;
   out_ << "Проверь себя: " << question->text << "\nВаш ответ (Enter — пропустить): " << std::flush;
   std::string answer;
-  std::getline(in_, answer);
-  if (const std::optional<lesson::Verdict> verdict = session_.answer(answer))
+  readLine(answer);  // none at the end of the input: the question is skipped
+  // No answer is a command word, so a command typed here is meant as one: it skips the question
+  // and runs in the step's place. The step's own words only skip the question.
+  const std::vector<std::string> words = wordsOf(answer);
+  if (const Command* command = words.empty() ? nullptr : find(words[0])) {
+    if (command->byEnter) return true;
+    pending_ = answer;
+    return false;
+  }
+  if (const std::optional<lesson::Verdict> verdict = lesson_.answer(answer))
     out_ << verdict->text << "\n";
+  return true;
 }
 
-void Terminal::stepBack() {
-  if (!session_.stepBack()) fail("Назад некуда: это первый шаг решения");
-  out_ << session_.stepBackNews() << "\n";
-  shownLines_ = board_.log.size();
-  showGrid();
+void Terminal::stepBack(const std::string&) {
+  if (!lesson_.stepBack()) fail("Назад некуда: это первый шаг решения");
+  showNews();
+  showGrid({});
 }
 
-void Terminal::cancel() {
-  session_.cancel();
-  shownLines_ = 0;
-  out_ << "Решение отменено.\n";
+void Terminal::cancel(const std::string&) {
+  lesson_.cancel();
+  showNews();
 }
 
-void Terminal::takeRows(const lesson::SystemRows& rows) {
-  lesson::TypeRows(board_, rows);
-  showSystem();
-}
-
-// The equations one per line, as in a system file (cells separated by «;» or a tab), up to an
-// empty line; read and checked whole before anything changes.
-void Terminal::typeSystem() {
-  requireReady("Вводить систему");
+// The equations one a line, as in a system file (cells separated by «;» or a tab), up to an
+// empty line: read as the lesson reads a file's text, whole before anything changes.
+void Terminal::typeSystem(const std::string&) {
+  lesson_.requireReady("Вводить систему");
   out_ << "Уравнения по одному в строке, ячейки через «;», в конце пустая строка:\n";
   std::string text;
-  for (std::string line; std::getline(in_, line) && !line.empty();) text += line + "\n";
-  takeRows(read(text));
+  for (std::string line; readLine(line) && !line.empty();) text += line + "\n";
+  lesson_.openSystem([&] { return text; }, {});
+  showSystem({});
 }
 
-lesson::SystemRows Terminal::read(std::string_view text) const {
-  return anySystem_ ? lesson::ReadAnySystemFile(text) : lesson::ReadSystemFile(text);
+void Terminal::setVariables(const std::string& rest) {
+  const std::vector<std::string> words = wordsOf(rest);
+  if (words.empty()) fail("После «переменных» нужно число " + rangeText(lesson::kVariablesRange));
+  lesson_.setVariables(typedNumber(words[0], lesson::kVariablesRefusal, lesson::kVariablesRange));
+  showSystem({});
 }
 
-void Terminal::setVariables(const std::vector<std::string>& words) {
-  requireReady("Менять число переменных");
-  if (words.size() < 2) fail("После «переменных» нужно число от 2 до 10");
-  board_.n = numberArgument(words[1], solver::kMinVariables, solver::kMaxVariables,
-                            "Неверное число переменных");
-  if (!anySystem_) board_.m = board_.n;
-  showSystem();
+void Terminal::setExact(const std::string&) {
+  lesson_.setApproximate(false);
+  out_ << "Вычисления точные: обыкновенные дроби.\n";
 }
 
-void Terminal::setMode(const std::vector<std::string>& words) {
-  requireReady("Менять вычисления");
-  const bool exact = isOneOf(words[0], {"точно", "exact"});
-  if (!exact && words.size() >= 2) {
-    digits_ = numberArgument(words[1], solver::kMinDigits, solver::kMaxDigits,
-                             "Неверное число знаков после запятой");
-    session_.setDigits(digits_);
-  }
-  board_.isApproximate = !exact;
-  out_ << (exact ? std::string("Вычисления точные: обыкновенные дроби.\n")
-                 : "Вычисления приближённые: " + std::to_string(digits_) +
-                       " знаков после запятой.\n");
+void Terminal::setApproximate(const std::string& rest) {
+  const std::vector<std::string> words = wordsOf(rest);
+  if (!words.empty())
+    lesson_.setDigits(typedNumber(words[0], lesson::kDigitsRefusal, lesson::kDigitsRange));
+  lesson_.setApproximate(true);
+  out_ << "Вычисления приближённые: "
+       << lesson::CountOf(static_cast<std::size_t>(lesson_.options().digits), "знак", "знака",
+                          "знаков")
+       << " после запятой.\n";
 }
 
 void Terminal::open(const std::string& path) {
-  requireReady("Открыть систему");
-  takeRows(read(readBounded(path)));
+  if (path.empty()) fail("После «открыть» нужно имя файла");
+  lesson_.openSystem([&] { return lesson::ReadSystemFileBytes(path); }, path);
+  showNews();
+  showSystem({});
 }
 
-void Terminal::saveSystem(const std::vector<std::string>& words) {
-  if (words.size() < 2) fail("После «сохранить» нужно имя файла");
-  writeWhole(words[1], lesson::WriteSystemFile(lesson::TypedRows(board_)),
-             "Файл «" + words[1] +
-                 "» не удаётся записать: нет такой папки, нет права записи или диск полон");
-  out_ << "Система сохранена в файл «" << words[1] << "».\n";
+void Terminal::saveSystem(const std::string& path) {
+  if (path.empty()) fail("После «сохранить» нужно имя файла");
+  lesson::WriteWhole(
+      path, lesson_.systemFile(),
+      "Файл «" + path + "» не удаётся записать: нет такой папки, нет права записи или диск полон");
+  out_ << sentence(lesson_.savedNews(path)) << "\n";
 }
 
 // The handout of the solution so far: a web page when the name ends in .html, text otherwise.
-void Terminal::saveSolution(const std::vector<std::string>& words) {
-  if (!session_.inputLocked()) fail("Решения ещё нет: сначала «начать»");
-  if (words.size() < 2) fail("После «решение» нужно имя файла (.html или .txt)");
-  lesson::HandoutInput input;
-  input.title = kTitle;
-  input.system = lesson::TypedRows(board_);
-  input.mode = {board_.isApproximate, digits_};
-  input.clicks = session_.history().clicks();
-  const std::string& path = words[1];
-  const bool page = path.ends_with(".html") || path.ends_with(".htm");
-  writeWhole(path, page ? lesson::HandoutHtml(input) : lesson::HandoutText(input),
-             "Не удалось сохранить решение в файл «" + path +
-                 "»: проверьте, что папка существует и в неё можно записывать");
+void Terminal::saveSolution(const std::string& path) {
+  const bool page = folded(path).ends_with(".html") || folded(path).ends_with(".htm");
+  // Refused before a solution begins, whatever the name.
+  const std::string text = lesson_.handout(page);
+  if (path.empty()) fail("После «решение» нужно имя файла (.html или .txt)");
+  lesson::WriteWhole(path, text,
+                     "Не удалось сохранить решение в файл «" + path +
+                         "»: проверьте, что папка существует и в неё можно записывать");
   out_ << "Решение сохранено в файл «" << path << "».\n";
 }
 
-void Terminal::variant(const std::vector<std::string>& words) {
-  requireReady("Новую систему задать");
-  if (words.size() < 2) fail("После «вариант» нужен номер от 1 до 99999");
-  lesson::VariantChoice choice;
-  choice.number = numberArgument(words[1], lesson::kFirstVariant, lesson::kLastVariant,
-                                 "Неверный номер варианта");
-  choice.n = board_.n;
-  board_.m = board_.n;  // a variant is square
-  for (std::size_t i = 2; i < words.size(); ++i) {
-    if (isOneOf(words[i], {"дроби", "fractions"}))
-      choice.fractions = true;
-    else if (isOneOf(words[i], {"без-обмена", "no-exchange"}))
-      choice.exchange = false;
+void Terminal::variant(const std::string& rest) {
+  const std::vector<std::string> words = wordsOf(rest);
+  if (words.empty()) fail("После «вариант» нужен номер " + rangeText(lesson::kVariantRange));
+  const int number = typedNumber(words[0], lesson::kVariantRefusal, lesson::kVariantRange);
+  bool fractions = false;
+  bool exchange = true;
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    const std::string choice = folded(words[i]);
+    if (choice == "дроби" || choice == "fractions")
+      fractions = true;
+    else if (choice == "без-обмена" || choice == "no-exchange")
+      exchange = false;
     else
       fail("Неизвестный выбор «" + words[i] + "»; возможны «дроби» и «без-обмена»");
   }
-  takeRows(lesson::MakeVariant(choice).rows);
+  lesson_.takeVariant(number, fractions, exchange);
+  showNews();
+  showSystem({});
 }
 
-void Terminal::showSystem() {
-  out_ << "Система, "
-       << lesson::CountOf(static_cast<std::size_t>(board_.equationCount()), "уравнение",
-                          "уравнения", "уравнений")
-       << ", "
-       << lesson::CountOf(static_cast<std::size_t>(board_.n), "неизвестное", "неизвестных",
+void Terminal::toggleAnySystem(const std::string&) {
+  lesson_.setAnySystem(!lesson_.options().anySystem);
+  showNews();
+  showSystem({});
+}
+
+void Terminal::setEquations(const std::string& rest) {
+  const std::vector<std::string> words = wordsOf(rest);
+  if (words.empty()) fail("После «уравнений» нужно число " + rangeText(lesson::kEquationsRange));
+  lesson_.setEquations(typedNumber(words[0], lesson::kEquationsRefusal, lesson::kEquationsRange));
+  showSystem({});
+}
+
+void Terminal::toggleSelfCheck(const std::string&) {
+  lesson_.setSelfCheck(!lesson_.options().selfCheck);
+  showNews();
+}
+
+void Terminal::quit(const std::string&) { quit_ = true; }
+
+// What the command told, one sentence a text; a step back's news brings the step's own lines.
+void Terminal::showNews() {
+  for (const std::string& news : lesson_.view().news)
+    out_ << (news.find('\n') == std::string::npos ? sentence(news) : news) << "\n";
+}
+
+void Terminal::showSystem(const std::string&) {
+  const lesson::View view = lesson_.view();
+  out_ << "Система, " << lesson::EquationsCount(static_cast<std::size_t>(view.options.m)) << ", "
+       << lesson::CountOf(static_cast<std::size_t>(view.options.n), "неизвестное", "неизвестных",
                           "неизвестных")
        << ":\n";
-  for (const std::vector<std::string>& row : lesson::TypedRows(board_)) {
+  for (const std::vector<std::string>& row : view.typed) {
     out_ << " ";
     for (std::size_t c = 0; c < row.size(); ++c) out_ << (c ? "; " : " ") << row[c];
     out_ << "\n";
@@ -337,56 +416,62 @@ void Terminal::showSystem() {
 
 // The working grid in aligned columns: the highlighted cells in brackets, the coefficient labels
 // beside their rows.
-void Terminal::showGrid() {
-  const solver::GridRect& s = board_.selection;
+void Terminal::showGrid(const std::string&) {
+  const lesson::WorkingGrid grid = lesson_.view().grid;
+  const solver::GridRect& s = grid.selection;
   std::vector<std::vector<std::string>> shown;
   std::size_t width = 0;
-  for (int r = 0; r < board_.rowCount; ++r) {
+  for (int r = 0; r < grid.rows; ++r) {
     std::vector<std::string> cells;
-    for (int c = 0; c < board_.colCount; ++c) {
+    for (int c = 0; c < grid.cols; ++c) {
       const bool marked = c >= s.Left && c <= s.Right && r >= s.Top && r <= s.Bottom;
-      const std::string text = board_.cell(c, r);
+      const std::string& text = grid.cell(c, r);
       cells.push_back(marked ? "[" + text + "]" : " " + text + " ");
       width = std::max(width, solver::DisplayWidth(cells.back()));
     }
     shown.push_back(cells);
   }
-  for (int r = 0; r < board_.rowCount; ++r) {
+  for (int r = 0; r < grid.rows; ++r) {
     out_ << " ";
     for (const std::string& cell : shown[static_cast<std::size_t>(r)])
       out_ << std::string(width - solver::DisplayWidth(cell) + 1, ' ') << cell;
-    if (r >= 1 && r <= 3)
-      if (const std::optional<std::string> k = board_.label(r)) out_ << "   k = " << *k;
+    if (r >= 1 && r <= static_cast<int>(grid.labels.size()))
+      if (const lesson::CoefficientLabel& k = grid.labels[static_cast<std::size_t>(r - 1)]; k.shown)
+        out_ << "   k = " << k.caption;
     out_ << "\n";
   }
 }
 
+// The log's lines not printed yet. A step back or Cancel cut the log: what was printed up to the
+// cut stands, and what follows it is new.
 void Terminal::showNewLines() {
-  if (board_.log.size() < shownLines_) shownLines_ = 0;
-  for (; shownLines_ < board_.log.size(); ++shownLines_) out_ << board_.log[shownLines_] << "\n";
+  const lesson::Log& log = *lesson_.view().log;
+  if (log.cuts() != seenCuts_) {
+    seenCuts_ = log.cuts();
+    shownLines_ = std::min(shownLines_, log.linesOf(log.cutTo()));
+  }
+  for (; shownLines_ < log.lines().size(); ++shownLines_) out_ << log.lines()[shownLines_] << "\n";
 }
 
-void Terminal::showHelp() {
-  out_ << "Команды (в скобках — то же латиницей):\n"
-          "  Enter, далее (next)      следующий шаг; в начале — начать\n"
-          "  начать (start)           начать решение\n"
-          "  назад (back)             шаг назад\n"
-          "  отмена (cancel)          отменить решение\n"
-          "  матрица (grid)           показать рабочую матрицу\n"
-          "  система (system)         показать введённую систему\n"
-          "  ввод (type)              ввести систему построчно, ячейки через «;»\n"
-          "  переменных N (n N)       число переменных, от 2 до 10\n"
-          "  точно (exact)            точные вычисления: обыкновенные дроби\n"
-          "  приближённо [D]          приближённые вычисления, D знаков (1..8)\n"
-          "  открыть ФАЙЛ (open)      открыть систему из файла\n"
-          "  сохранить ФАЙЛ (save)    сохранить систему в файл\n"
-          "  решение ФАЙЛ (handout)   сохранить решение: .html — веб-страница, иначе текст\n"
-          "  вариант N [дроби] [без-обмена] (variant)   система по номеру варианта\n"
-          "  проверь (check)          режим «Проверь себя» со следующего «начать»\n"
-          "  любая (any)              исследовать любую систему: без решения, с бесконечным\n"
-          "                           множеством решений, уравнений больше или меньше\n"
-          "  уравнений M (m)          число уравнений в режиме «любая», от 1 до 10\n"
-          "  выход (quit)             выйти\n";
+void Terminal::showHelp(const std::string&) { printCommands(out_); }
+
+void Terminal::printCommands(std::ostream& out) {
+  out << "Команды (в скобках — то же латиницей):\n";
+  for (const Command& command : commands()) {
+    std::string names =
+        "  " + std::string(command.byEnter ? "Enter, " : "") + joined(command.russian);
+    if (!command.arguments.empty()) names += " " + command.arguments;
+    names += " (" + joined(command.latin) + ")";
+    const std::size_t width = solver::DisplayWidth(names);
+    const std::string indent(kHelpColumn, ' ');
+    out << names
+        << (width + 2 <= kHelpColumn ? std::string(kHelpColumn - width, ' ') : "\n" + indent);
+    for (const char c : command.help) {
+      out << c;
+      if (c == '\n') out << indent;
+    }
+    out << "\n";
+  }
 }
 
 }  // namespace terminal

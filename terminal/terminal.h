@@ -1,67 +1,101 @@
 #pragma once
 
-// The lesson in a terminal: the same session, the same steps and texts as the window, typed as
-// commands, one per line, and read as text. Everything goes through the streams it is given, so
-// that a test can drive it as a user at a terminal does.
+// The lesson in a terminal: lesson::Lesson driven by commands typed one a line, and its view
+// printed as text: the log's new lines, the working grid, the typed system. Everything goes
+// through the streams it is given, so that a test drives it as a user at a terminal, or a
+// script, does.
 
+#include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "lesson/session.h"
-#include "lesson/system_file.h"
-#include "solver/memory_board.h"
+#include "lesson/lesson.h"
 
 namespace terminal {
 
+// How to call the program, and its commands: what --help prints.
+void PrintUsage(std::ostream& out);
+
 class Terminal {
  public:
-  Terminal(std::istream& in, std::ostream& out);
+  // out gets the lesson, err the failures. prompt: whether «> » asks for each command, as it
+  // should where a person types (standard input a terminal) and not where a script does.
+  Terminal(std::istream& in, std::ostream& out, std::ostream& err, bool prompt);
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
 
-  // Reads commands until «выход» or the end of the input; returns the exit status: 0, or 1 when
-  // the output could not be written.
+  // The title and the system, then commands until «выход» or the end of the input; returns the
+  // exit status: 0, or 1 when the output could not be written.
   int run();
+  // Reads one command (with the answer to a question it asks) and runs it; false at the end of
+  // the input or after «выход».
+  bool step();
+  // One command line, as typed. The lesson's top level runs it: a failure's message is printed
+  // as «Ошибка: …» on the error stream, and only a step's own failure is kept with its click.
+  // Returns whether it succeeded.
+  bool command(const std::string& line);
+  // Opens the system file at path without printing it (the file named on the command line, which
+  // run() then shows); whether it opened, its failure printed as a command's is.
+  bool openFile(const std::string& path);
 
-  // One command line, as typed. A failure is this front end's top level: its message is shown as
-  // «Ошибка: …», told to the session, and the next command is read.
-  void command(const std::string& line);
-
-  const solver::MemoryBoard& board() const { return board_; }
-  const lesson::Session& session() const { return session_; }
+  const lesson::Lesson& lesson() const { return lesson_; }
 
  private:
-  void open(const std::string& path);
-  void dispatch(const std::vector<std::string>& words, const std::string& line);
-  void start();
-  void next();
-  void askQuestion();
-  void stepBack();
-  void cancel();
-  void typeSystem();
-  void setVariables(const std::vector<std::string>& words);
-  void setMode(const std::vector<std::string>& words);
-  void variant(const std::vector<std::string>& words);
-  void saveSolution(const std::vector<std::string>& words);
-  void saveSystem(const std::vector<std::string>& words);
-  void takeRows(const lesson::SystemRows& rows);
-  void requireReady(const char* what) const;
-  void showSystem();
-  void showGrid();
+  // One command: its names (Russian, then Latin), its arguments and the line of help printed
+  // for it, and what it does with the rest of the line.
+  struct Command {
+    std::vector<std::string> russian;
+    std::vector<std::string> latin;
+    std::string arguments;  // as «помощь» shows them: "N", "ФАЙЛ", "[D]"
+    std::string help;       // lines after the first are indented under it
+    void (Terminal::*handler)(const std::string& rest);
+    bool byEnter = false;  // an empty line runs it too
+  };
+  static const std::vector<Command>& commands();
+  static const Command* find(const std::string& word);
+  static void printCommands(std::ostream& out);
+  friend void PrintUsage(std::ostream& out);
+
+  bool perform(const std::function<void()>& command);
+  void dispatch(const std::string& line);
+  bool readLine(std::string& line);
+
+  void next(const std::string& rest);
+  void start(const std::string& rest);
+  void stepBack(const std::string& rest);
+  void cancel(const std::string& rest);
+  void showGrid(const std::string& rest);
+  void showSystem(const std::string& rest);
+  void typeSystem(const std::string& rest);
+  void setVariables(const std::string& rest);
+  void setExact(const std::string& rest);
+  void setApproximate(const std::string& rest);
+  void open(const std::string& rest);
+  void saveSystem(const std::string& rest);
+  void saveSolution(const std::string& rest);
+  void variant(const std::string& rest);
+  void toggleAnySystem(const std::string& rest);
+  void setEquations(const std::string& rest);
+  void toggleSelfCheck(const std::string& rest);
+  void showHelp(const std::string& rest);
+  void quit(const std::string& rest);
+
+  // The self-check's question before the step next() runs, and its answer; false where a
+  // command was typed for the answer, which then runs instead of the step.
+  bool askQuestion();
+  void showNews();
   void showNewLines();
-  void showHelp();
-  // A system file's rows, of the size the lesson takes: any, or n equations of n + 1 cells.
-  lesson::SystemRows read(std::string_view text) const;
 
   std::istream& in_;
   std::ostream& out_;
-  solver::MemoryBoard board_;
-  lesson::Session session_{board_};
-  int digits_ = 5;
-  bool anySystem_ = false;
-  std::size_t shownLines_ = 0;  // the log's lines already printed
+  std::ostream& err_;
+  const bool prompt_;
+  lesson::Lesson lesson_;
+  std::size_t shownLines_ = 0;          // the log's lines already printed
+  std::size_t seenCuts_ = 0;            // the log's cuts (a step back, Cancel) already followed
+  std::optional<std::string> pending_;  // a command typed for an answer, run next
   bool quit_ = false;
 };
 

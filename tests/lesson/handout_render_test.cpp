@@ -178,10 +178,9 @@ TEST(HandoutPrint, TenExactFitsTheA4Width) {
   // Each cell of the last matrix, fractions of forty digits and more among them, is printed whole.
   const std::string printed = printedText(pdf);
   const lesson::Snapshot& last = input.clicks.back();
-  for (int r = 0; r < last.rowCount; ++r)
-    for (int c = 0; c < last.colCount; ++c) {
-      const std::string& cell =
-          last.cells[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+  for (int r = 0; r < last.grid.rows; ++r)
+    for (int c = 0; c < last.grid.cols; ++c) {
+      const std::string& cell = last.grid.cell(c, r);
       EXPECT_NE(printed.find(cell), std::string::npos)
           << "cell (" << c << ", " << r << ") " << cell;
     }

@@ -145,6 +145,22 @@ TEST(HandoutText, FailedClickAndNoResultYet) {
   EXPECT_EQ(text.find("Результат"), std::string::npos);
 }
 
+// The mode names its digits with the noun the number asks for after «до».
+TEST(HandoutText, ModeCountsItsDigits) {
+  const struct {
+    int digits;
+    const char* mode;
+  } cases[] = {{1, "округление до 1 знака после запятой."},
+               {3, "округление до 3 знаков после запятой."},
+               {5, "округление до 5 знаков после запятой."}};
+  for (const auto& c : cases) {
+    lesson::HandoutInput input;
+    input.system = {{"1", "2", "3"}, {"4", "5", "6"}};
+    input.mode = {true, c.digits};
+    EXPECT_NE(lesson::HandoutText(input).find(c.mode), std::string::npos) << c.mode;
+  }
+}
+
 // What the user typed is shown as typed and never becomes markup: the only elements of the page
 // are the page's own, and each typed text appears escaped.
 TEST(HandoutHtml, TypedMarkupStaysText) {
