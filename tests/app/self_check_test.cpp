@@ -21,6 +21,7 @@
 #include "app/question_dialog.h"
 #include "app/self_check.h"
 #include "testing/lesson_driver.h"
+#include "testing/self_check_cases.h"
 #include "tests/app/window_fixture.h"
 
 // A failing comparison shows the texts, not their bytes.
@@ -433,15 +434,12 @@ TEST_F(SelfCheckTest, TheDialogFitsItsTexts) {
 
 namespace {
 
-// Answered «1» throughout: a step back in the middle takes its click's answer back with it, so
-// the score is the one the same answers give without it; and the solution ends with the score
-// and the closing frame whole in the log's view.
-TEST_F(SelfCheckTest, AStepBackTakesItsAnswerBackAndTheEndIsSeenWhole) {
-  const Policy one = [](const Asked&) { return QStringLiteral("1"); };
+// Answered «1» throughout, the solution ends with the score and the closing frame whole in the
+// log's view.
+TEST_F(SelfCheckTest, TheEndIsSeenWholeWithTheScore) {
   pressCtrlT();
-  solve(testkit::SampleSystem(), false, one);
-  const QString score = log().last();
-  EXPECT_EQ(score.toStdString(), "Проверь себя: верных ответов 1 из 10.");
+  solve(testkit::SampleSystem(), false, [](const Asked&) { return QStringLiteral("1"); });
+  EXPECT_EQ(log().last().toStdString(), "Проверь себя: верных ответов 1 из 10.");
 
   controls::Memo& memo = *form().Memo1;
   const int top = memo.verticalScrollBar()->value();
@@ -459,24 +457,61 @@ TEST_F(SelfCheckTest, AStepBackTakesItsAnswerBackAndTheEndIsSeenWhole) {
   }
   QDir().mkpath(QStringLiteral(GAUSS_SCREENSHOT_DIR));
   memo.grab().save(QStringLiteral(GAUSS_SCREENSHOT_DIR "/self-check-end.png"));
+}
 
-  click(form().Button3);
-  shown_ = PlayWithoutQuestions(testkit::SampleSystem(), false);
-  policy_ = one;
-  click_ = 0;
-  start();
-  for (int clicks = 0; form().Button1->isEnabled() && clicks < 100; ++clicks) {
-    ++click_;
-    next();
-    if (clicks == 5) {
+// Self-check with steps back by Alt+Left (testing/self_check_cases.h): a step back takes its
+// click's answer back with it, so the log after every click is the one the same answers give
+// without going back, down to the same score.
+TEST_F(SelfCheckTest, TheSameAnswersGiveTheSameLogWithAndWithoutStepsBack) {
+  pressCtrlT();
+  for (const testkit::SelfCheckBackCase& c : testkit::SelfCheckBackCases()) {
+    SCOPED_TRACE(c.name);
+    const QString answer = QString::fromStdString(c.answer);
+    policy_ = [&](const Asked&) { return answer; };
+    click(form().Button3);
+    typeSystem(c.rows);
+    if (c.exact && form().CheckBox1->isChecked()) setExactMode();
+    if (!c.exact && !form().CheckBox1->isChecked()) click(form().CheckBox1);
+    shown_ = PlayWithoutQuestions(c.rows, c.exact);
+    n_ = static_cast<int>(c.rows.size());
+    // A click: Start's first, then «Далее»; the responder answers the question it asks.
+    const auto clickOnce = [&] {
+      ++click_;
+      if (form().Button2->isEnabled())
+        start();
+      else
+        next();
+    };
+    click_ = -1;
+    std::vector<QStringList> logs;
+    do {
+      clickOnce();
+      logs.push_back(log());
+    } while (form().Button1->isEnabled() && logs.size() < 100);
+    ASSERT_EQ(logs.back().last().toStdString(), c.score);
+    const int after = c.after ? c.after : static_cast<int>(logs.size());
+
+    click(form().Button3);
+    click_ = -1;
+    for (int i = 0; i < after; ++i) {
+      clickOnce();
+      ASSERT_EQ(log(), logs[static_cast<std::size_t>(i)]) << "click " << i + 1;
+    }
+    for (int b = 1; b <= c.backs; ++b) {
       form().activateWindow();
       ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
       QWidget* focused = QApplication::focusWidget();
       QTest::keyClick(focused ? focused : &form(), Qt::Key_Left, Qt::AltModifier);
       --click_;
+      ASSERT_EQ(log(), logs[static_cast<std::size_t>(after - 1 - b)]) << "back " << b;
     }
+    for (auto i = static_cast<std::size_t>(after - c.backs); i < logs.size(); ++i) {
+      clickOnce();
+      ASSERT_EQ(log(), logs[i]) << "click " << i + 1 << " again";
+    }
+    EXPECT_TRUE(failures.empty());
   }
-  EXPECT_EQ(log().last(), score);
+  pressCtrlT();
 }
 
 }  // namespace

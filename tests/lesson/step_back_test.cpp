@@ -9,6 +9,7 @@
 
 #include "testing/lesson_driver.h"
 #include "testing/scenarios.h"
+#include "testing/self_check_cases.h"
 
 namespace {
 
@@ -185,60 +186,70 @@ TEST(StepBackHistory, CancelAndStartForgetTheClicks) {
 
 namespace {
 
-// Self-check with the same answers: a step back at any click takes that click's answer back with
-// it, so going back and forward again at click k ends with the log of the solution made without
-// going back; and a step back from the last click and Next again ends with the score again.
-TEST(StepBackSelfCheck, TheSameAnswersGiveTheSameLogWithAndWithoutStepsBack) {
-  struct Case {
-    const char* name;
-    testkit::Rows rows;
-    bool exact;
-    const char* answer;
-  };
-  const Case cases[] = {
-      {"sample, approximate, «1»", testkit::SampleSystem(), false, "1"},
-      {"three, exact, «2»",
-       {{"1", "2", "-1", "3"}, {"2", "-1", "3", "1"}, {"3", "1", "1", "4"}},
-       true,
-       "2"},
-      {"two, exact, nothing typed", {{"2", "1", "3"}, {"1", "3", "4"}}, true, ""},
-  };
-  // Answers every question with the case's answer; steps back once after click `back` (0: never).
-  const auto solve = [](const Case& c, int back) {
-    LessonDriver session;
-    session.type(c.rows);
-    session.setExact(c.exact);
-    session.lesson.setSelfCheck(true);
-    session.handle([&] { session.lesson.start(); });
-    for (int click = 1; session.running() && click < 200; ++click) {
-      if (session.lesson.question()) session.lesson.answer(c.answer);
-      session.handle([&] { session.lesson.next(); });
-      if (click == back) session.stepBack();
+// Self-check with the same answers (testing/self_check_cases.h): a step back takes its click's
+// answer back with it. For every case, the log after each click with the case's steps back is
+// the log of the straight run at that click, and going back and on again at any click at all
+// ends with the straight run's log and score.
+class StepBackSelfCheck : public ::testing::TestWithParam<testkit::SelfCheckBackCase> {
+ protected:
+  struct Played {
+    LessonDriver driver;
+    void click(const std::string& answer) {
+      if (driver.ready()) driver.handle([&] { driver.lesson.start(); });
+      if (driver.lesson.question()) driver.lesson.answer(answer);
+      driver.handle([&] { driver.lesson.next(); });
     }
-    EXPECT_TRUE(session.failures.empty());
-    return session.lesson.board().log.lines();
+    const std::vector<std::string>& log() const { return driver.lesson.board().log.lines(); }
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::vector<std::string> straight = solve(c, 0);
-    ASSERT_TRUE(straight.back().starts_with("Проверь себя: верных ответов ")) << straight.back();
-    for (int back = 1; back < 40; ++back) {
-      SCOPED_TRACE("back after click " + std::to_string(back));
-      EXPECT_EQ(solve(c, back), straight);
-    }
+  static void prepare(Played& p, const testkit::SelfCheckBackCase& c) {
+    p.driver.type(c.rows);
+    p.driver.setExact(c.exact);
+    p.driver.lesson.setSelfCheck(true);
+  }
+};
+
+TEST_P(StepBackSelfCheck, TheSameAnswersGiveTheSameLogWithAndWithoutStepsBack) {
+  const testkit::SelfCheckBackCase& c = GetParam();
+  Played straight;
+  prepare(straight, c);
+  std::vector<std::vector<std::string>> logs;
+  do {
+    straight.click(c.answer);
+    logs.push_back(straight.log());
+  } while (straight.driver.running() && logs.size() < 100);
+  ASSERT_TRUE(straight.driver.failures.empty());
+  EXPECT_EQ(logs.back().back(), c.score);
+  const int after = c.after ? c.after : static_cast<int>(logs.size());
+  ASSERT_GE(after - 1 - c.backs, 0);
+
+  Played back;
+  prepare(back, c);
+  for (int i = 0; i < after; ++i) {
+    back.click(c.answer);
+    ASSERT_EQ(back.log(), logs[static_cast<std::size_t>(i)]) << "click " << i + 1;
+  }
+  for (int b = 1; b <= c.backs; ++b) {
+    back.driver.stepBack();
+    ASSERT_EQ(back.log(), logs[static_cast<std::size_t>(after - 1 - b)]) << "back " << b;
+  }
+  for (auto i = static_cast<std::size_t>(after - c.backs); i < logs.size(); ++i) {
+    back.click(c.answer);
+    ASSERT_EQ(back.log(), logs[i]) << "click " << i + 1 << " again";
   }
 
-  // Back from the end and on again: the score closes the solution both times.
-  LessonDriver two;
-  two.type({{"2", "1", "3"}, {"1", "3", "4"}});
-  two.lesson.setSelfCheck(true);
-  two.start();
-  while (two.running()) two.next();
-  const std::vector<std::string> first = two.lesson.board().log.lines();
-  EXPECT_EQ(first.back(), "Проверь себя: верных ответов 0 из 0.");
-  two.stepBack();
-  two.next();
-  EXPECT_EQ(two.lesson.board().log.lines(), first);
+  // Back and on again after any click.
+  for (std::size_t k = 2; k <= logs.size(); ++k) {
+    Played once;
+    prepare(once, c);
+    for (std::size_t i = 0; i < k; ++i) once.click(c.answer);
+    once.driver.stepBack();
+    while (once.driver.running()) once.click(c.answer);
+    EXPECT_EQ(once.log(), logs.back()) << "back after click " << k;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, StepBackSelfCheck,
+                         ::testing::ValuesIn(testkit::SelfCheckBackCases()),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

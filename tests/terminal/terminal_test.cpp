@@ -13,6 +13,7 @@
 
 #include "lesson/title.h"
 #include "testing/lesson_driver.h"
+#include "testing/self_check_cases.h"
 
 namespace {
 
@@ -225,24 +226,27 @@ struct Stepped {
   lesson::Phase phase() const { return terminal.lesson().phase(); }
 };
 
-// Self-check with a step back: the lesson takes the score back with the step, so the same
-// answers give the same log, at every click, with steps back as without, and the same score.
-struct BackCase {
-  const char* name;
-  const char* setup;   // commands before the first click, self-check on
-  const char* answer;  // typed to every question
-  int after;  // the click after which «назад» is typed (0: the last), then Enter on to the end
-  int backs;  // how many times
-  const char* score;
-};
+// Self-check with a step back (testing/self_check_cases.h): the lesson takes the score back with
+// the step, so the same answers give the same log, at every click, with steps back as without,
+// and the same score.
+using BackCase = testkit::SelfCheckBackCase;
 
-void PrintTo(const BackCase& c, std::ostream* out) { *out << c.name; }
+// The commands that type the case's system and mode.
+std::string TypingOf(const BackCase& c) {
+  std::string setup = c.exact ? "точно\n" : "";
+  setup += "переменных " + std::to_string(c.rows.size()) + "\nввод\n";
+  for (const std::vector<std::string>& row : c.rows) {
+    for (std::size_t k = 0; k < row.size(); ++k) setup += (k ? ";" : "") + row[k];
+    setup += "\n";
+  }
+  return setup + "\n";
+}
 
 class TerminalSelfCheckBack : public ::testing::TestWithParam<BackCase> {};
 
 TEST_P(TerminalSelfCheckBack, GivesTheSameLogAndScore) {
   const BackCase& c = GetParam();
-  const std::string setup = std::string(c.setup) + "проверь\n";
+  const std::string setup = TypingOf(c) + "проверь\n";
   // Without a step back: the log after each click.
   Stepped straight(setup);
   std::vector<std::vector<std::string>> logs;
@@ -277,19 +281,9 @@ TEST_P(TerminalSelfCheckBack, GivesTheSameLogAndScore) {
   EXPECT_EQ(told, c.after ? 1U : 2U) << back.out.str();
 }
 
-constexpr char kTwoByTwo[] = "точно\nпеременных 2\nввод\n2;1;3\n1;3;4\n\n";
-
-INSTANTIATE_TEST_SUITE_P(
-    Scores, TerminalSelfCheckBack,
-    ::testing::Values(
-        BackCase{"SampleBackInTheMiddle", "", "1", 10, 1, "Проверь себя: верных ответов 1 из 10."},
-        BackCase{"SampleThreeBacks", "", "1", 12, 3, "Проверь себя: верных ответов 1 из 10."},
-        BackCase{"SampleBackFromTheEnd", "", "1", 0, 1, "Проверь себя: верных ответов 1 из 10."},
-        BackCase{"TwoByTwoSkippedBackFromTheEnd", kTwoByTwo, "", 0, 1,
-                 "Проверь себя: верных ответов 0 из 0."},
-        BackCase{"TwoByTwoAnsweredBackInTheMiddle", kTwoByTwo, "1", 4, 2,
-                 "Проверь себя: верных ответов 2 из 4."}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scores, TerminalSelfCheckBack,
+                         ::testing::ValuesIn(testkit::SelfCheckBackCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The handout a terminal writes is the lesson's, under the program's title; a system saved is
 // read back; a folder is no file.
