@@ -27,8 +27,8 @@ void setRoleColor(QWidget* widget, QPalette::ColorRole role, const QColor& color
 
 }  // namespace
 
-const std::array<controls::Label * TForm1::*, 3> TForm1::CoefficientLabels = {
-    &TForm1::Label7, &TForm1::Label8, &TForm1::Label9};
+const std::array<controls::Label * TForm1::*, solver::kCoefficientLabels>
+    TForm1::CoefficientLabels = {&TForm1::Label7, &TForm1::Label8, &TForm1::Label9};
 
 TForm1::TForm1(QWidget* parent, Showing showing) : controls::Form(parent) {
   setCaption(QStringLiteral(
@@ -126,7 +126,7 @@ void TForm1::createControls() {
   // The sign heads the coefficients beside the grid; read out, "~" says nothing.
   Label3->setAccessibleName(QStringLiteral("Коэффициенты строк"));
 
-  for (int k = 0; k < 3; ++k) {
+  for (int k = 0; k < solver::kCoefficientLabels; ++k) {
     auto* label = new controls::Label(QString(), GroupBox2);
     label->setFont(controls::uiFont(13, true));
     setRoleColor(label, QPalette::WindowText, kGreen);

@@ -12,6 +12,7 @@
 #include "controls/widgets.h"
 #include "lesson/history.h"
 #include "lesson/lesson.h"
+#include "solver/limits.h"
 
 class TBigResult;
 class SelfCheck;
@@ -46,7 +47,8 @@ class TForm1 : public controls::Form {
   controls::Label* Label8;
   controls::Label* Label9;
   // The coefficient labels beside rows 1, 2 and 3 of the working grid, in row order.
-  static const std::array<controls::Label * TForm1::*, 3> CoefficientLabels;
+  static const std::array<controls::Label * TForm1::*, solver::kCoefficientLabels>
+      CoefficientLabels;
   controls::StringGrid* StringGrid2;  // working grid
   controls::Label* Label6;
   controls::Memo* Memo1;      // solution log
