@@ -66,6 +66,17 @@ export function goldenScenarios() {
   return JSON.parse(run.stdout);
 }
 
+// The self-check cases with steps back (testing/self_check_cases.h), as the native export program
+// prints them: the lesson's, the terminal's and the window's tests play the same.
+export function selfCheckCases() {
+  const program = process.env.GAUSS_SELF_CHECK_PROGRAM ??
+    path.join(root, 'build/testing/self_check_cases_json');
+  const run = spawnSync(program, { encoding: 'utf8', maxBuffer: 1 << 24 });
+  if (run.error) throw new Error(`${program}: ${run.error.message}`);
+  if (run.status !== 0) throw new Error(`${program} failed:\n${run.stderr}`);
+  return JSON.parse(run.stdout);
+}
+
 export function readGolden(name) {
   return fs.readFileSync(path.join(goldenDir, name), 'utf8');
 }

@@ -6,8 +6,8 @@ import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
 import {
-  logLines, menu, openPage, press, setCount, settle, solveWhole, typedRows,
-  typeSystem,
+  logLines, menu, openPage, press, selfCheckCases, setCount, settle, solveWhole, takeFailures,
+  typedRows, typeSystem,
 } from './browser.mjs';
 
 describe('variants', () => {
@@ -80,6 +80,62 @@ describe('self-check', () => {
         'элемент [1 , 1] = 35,8']);
     assert.deepEqual(page.errors, []);
   });
+});
+
+// Self-check with steps back: a step back takes its click's answer back with it, so the log after
+// every click is the one the same answers give without going back, down to the same score.
+describe('self-check with steps back', () => {
+  // One click: Start, then «Далее»; the question it asks answered with the case's answer, or
+  // skipped where the answer is empty.
+  async function click(page, answer) {
+    await press(page, (await page.locator('#start').isEnabled()) ? '#start' : '#next');
+    const dialog = page.locator('#question-dialog');
+    if (await dialog.evaluate((d) => d.open)) {
+      if (answer === '') {
+        await page.locator('#question-skip').click();
+      } else {
+        await page.locator('#question-answer').fill(answer);
+        await page.locator('#question-answer').press('Enter');
+        await settle(page);
+        await page.locator('#question-next').click();
+      }
+      await settle(page);
+    }
+    assert.deepEqual(await takeFailures(page), []);
+  }
+  async function prepare(page, c) {
+    if (c.exact) await page.locator('#approximate').uncheck();
+    await typeSystem(page, c.rows);
+    await menu(page, 'self-check');
+  }
+  for (const c of selfCheckCases()) {
+    it(c.name, async (t) => {
+      const page = await openPage(t);
+      await prepare(page, c);
+      const logs = [];
+      do {
+        await click(page, c.answer);
+        logs.push(await logLines(page));
+      } while (await page.locator('#next').isEnabled() && logs.length < 100);
+      assert.equal(logs.at(-1).at(-1), c.score);
+      const after = c.after || logs.length;
+
+      await press(page, '#cancel');
+      for (let i = 0; i < after; ++i) {
+        await click(page, c.answer);
+        assert.deepEqual(await logLines(page), logs[i], `click ${i + 1}`);
+      }
+      for (let b = 1; b <= c.backs; ++b) {
+        await menu(page, 'step-back');
+        assert.deepEqual(await logLines(page), logs[after - 1 - b], `back ${b}`);
+      }
+      for (let i = after - c.backs; i < logs.length; ++i) {
+        await click(page, c.answer);
+        assert.deepEqual(await logLines(page), logs[i], `click ${i + 1} again`);
+      }
+      assert.deepEqual(page.errors, []);
+    });
+  }
 });
 
 describe('any system', () => {
