@@ -41,28 +41,8 @@ void MemoryBoard::addLine(const std::string& line) {
 }
 
 void MemoryBoard::showCoefficient(int row, const std::string& caption) {
-  setCoefficient(row, caption, true);
-}
-
-std::string MemoryBoard::coefficientCaption(int row) const { return captions[labelIndex(row)]; }
-
-bool MemoryBoard::coefficientShown(int row) const { return labelVisible[labelIndex(row)]; }
-
-void MemoryBoard::setCoefficient(int row, const std::string& caption, bool shown) {
   captions[labelIndex(row)] = caption;
-  labelVisible[labelIndex(row)] = shown;
-}
-
-std::optional<std::string> MemoryBoard::label(int row) const {
-  const auto k = static_cast<std::size_t>(row - 1);
-  if (!labelVisible.at(k)) return std::nullopt;
-  return captions[k];
-}
-
-std::vector<std::string> MemoryBoard::row(int r) const {
-  std::vector<std::string> texts;
-  for (int c = 0; c < colCount; ++c) texts.push_back(cell(c, r));
-  return texts;
+  labelVisible[labelIndex(row)] = true;
 }
 
 }  // namespace solver

@@ -6,7 +6,6 @@
 // out before the student answers).
 
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,16 +52,6 @@ class MemoryBoard : public Board {
 
   std::size_t logLength() const override { return log.size(); }
   void rowOperationMade(const RowOperation& operation) override { operations.push_back(operation); }
-
-  // The caption of the label beside row 1, 2 or 3, shown or not, and whether it is shown.
-  std::string coefficientCaption(int row) const;
-  bool coefficientShown(int row) const;
-  void setCoefficient(int row, const std::string& caption, bool shown);
-
-  // The caption of the label beside row 1, 2 or 3 while it is visible.
-  std::optional<std::string> label(int row) const;
-  // Row r of the working grid within its size.
-  std::vector<std::string> row(int r) const;
 };
 
 }  // namespace solver
