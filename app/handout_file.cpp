@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QKeySequence>
 #include <QPointer>
+#include <optional>
 #include <vector>
 
 #include "app/Unit1.h"
@@ -13,13 +14,14 @@
 #include "app/program.h"
 #include "controls/announcement.h"
 #include "controls/handler.h"
+#include "lesson/handout.h"
 
 namespace {
 
 const QString kWebPage = QStringLiteral("Веб-страница (*.html)");
 const QString kText = QStringLiteral("Текст (*.txt)");
 
-// The chosen filter decides the format; a name without its extension gets it.
+// A name without the extension of the chosen form gets it.
 QString withExtension(const QString& path, const QString& extension) {
   const QString suffix = QLatin1Char('.') + extension;
   return path.endsWith(suffix, Qt::CaseInsensitive) ? path : path + suffix;
@@ -34,9 +36,13 @@ void saveSolution(TForm1& form) {
   form.activateWindow();
   if (focus) focus->setFocus();
   if (chosen.path.isEmpty()) return;
-  const bool text = chosen.filter == kText;
+  // A name typed with its extension decides the form; a bare name gets the filter's.
+  const std::optional<lesson::HandoutFormat> typed =
+      lesson::HandoutFormatOf(chosen.path.toStdString());
+  const bool text = typed ? *typed == lesson::HandoutFormat::Text : chosen.filter == kText;
   const QString path =
-      withExtension(chosen.path, text ? QStringLiteral("txt") : QStringLiteral("html"));
+      typed ? chosen.path
+            : withExtension(chosen.path, text ? QStringLiteral("txt") : QStringLiteral("html"));
   writeHandout(path, form.lesson().handout(!text));
   controls::announce(QStringLiteral("Решение сохранено в файл ") + QDir::toNativeSeparators(path),
                      form);

@@ -406,4 +406,13 @@ std::string HandoutText(const HandoutInput& input) {
   return out;
 }
 
+std::optional<HandoutFormat> HandoutFormatOf(std::string_view path) {
+  std::string lower(path.substr(path.size() > 5 ? path.size() - 5 : 0));
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  if (lower.ends_with(".html") || lower.ends_with(".htm")) return HandoutFormat::Html;
+  if (lower.ends_with(".txt")) return HandoutFormat::Text;
+  return std::nullopt;
+}
+
 }  // namespace lesson

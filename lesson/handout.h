@@ -4,6 +4,7 @@
 // of the solution so far with its log lines, its row operations as formulas and the working
 // matrix it left. Two forms: a self-contained web page that prints on A4, and plain text.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,11 @@ std::string HandoutHtml(const HandoutInput& input);
 
 // The same in plain UTF-8 text: the log, each step's matrix in aligned columns.
 std::string HandoutText(const HandoutInput& input);
+
+// The form a handout's file name asks for by its extension, whatever its case: .html and .htm a
+// web page, .txt plain text; none for any other name, where the front end's own choice decides.
+enum class HandoutFormat { Html, Text };
+std::optional<HandoutFormat> HandoutFormatOf(std::string_view path);
 
 // text with &, <, >, " and ' written as character references: safe inside an element and
 // inside a quoted attribute.

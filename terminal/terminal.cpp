@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "lesson/files.h"
+#include "lesson/handout.h"
 #include "lesson/russian.h"
 #include "lesson/title.h"
 #include "numbers/error.h"
@@ -345,7 +346,7 @@ void Terminal::saveSystem(const std::string& path) {
 
 // The handout of the solution so far: a web page when the name ends in .html, text otherwise.
 void Terminal::saveSolution(const std::string& path) {
-  const bool page = folded(path).ends_with(".html") || folded(path).ends_with(".htm");
+  const bool page = lesson::HandoutFormatOf(path) == lesson::HandoutFormat::Html;
   // Refused before a solution begins, whatever the name.
   const std::string text = lesson_.handout(page);
   if (path.empty()) fail("После «решение» нужно имя файла (.html или .txt)");

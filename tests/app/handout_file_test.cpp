@@ -152,6 +152,38 @@ TEST_F(HandoutFileTest, TextFilterWritesText) {
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("solution"))));
 }
 
+// A name typed with its extension decides the form, whatever the filter and the case; a name
+// without one gets the filter's.
+TEST_F(HandoutFileTest, TheTypedExtensionDecidesTheForm) {
+  struct Case {
+    const char* typed;
+    bool textFilter;
+    const char* written;
+    bool html;
+  };
+  const Case cases[] = {
+      {"решение.txt", false, "решение.txt", false}, {"lesson.HTML", true, "lesson.HTML", true},
+      {"page.htm", true, "page.htm", true},         {"notes.Txt", false, "notes.Txt", false},
+      {"notes.md", false, "notes.md.html", true},
+  };
+  start();
+  next(3);
+  const lesson::HandoutInput played = testkit::PlayForHandout(testkit::SampleSystem(), false, 5, 4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    // The window manager's part: the window is active again once the last dialog has gone.
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    saveAs(dir.filePath(QString::fromUtf8(c.typed)), c.textFilter);
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(readFile(dir.filePath(QString::fromUtf8(c.written))),
+              bytes(c.html ? lesson::HandoutHtml(played) : lesson::HandoutText(played)));
+    if (std::string(c.typed) != c.written) {
+      EXPECT_FALSE(QFile::exists(dir.filePath(QString::fromUtf8(c.typed))));
+    }
+  }
+}
+
 // A click that failed is in the handout with its message, as the error box showed it.
 TEST_F(HandoutFileTest, FailedClickKeptWithItsMessage) {
   enterSystem({{"0", "1", "1"}, {"0", "2", "2"}});
