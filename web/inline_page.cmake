@@ -1,9 +1,19 @@
 # Makes the one-file page: the icon and the module's WebAssembly (base64), the style sheet, the
 # module's script and the page's script put in place of the five marker lines of index.html. Run
-# with cmake -P and -DPAGE, -DICON, -DCSS, -DSCRIPT, -DMODULE, -DWASM and -DOUTPUT.
+# with cmake -P and -DPAGE, -DICON, -DCSS, -DSCRIPTS, -DMODULE, -DWASM and -DOUTPUT; SCRIPTS is
+# the list of the page's script files, in order.
 file(READ ${PAGE} page)
 file(READ ${CSS} css)
-file(READ ${SCRIPT} script)
+# The page's files joined into one function, called at once: they share its scope, as one file
+# would, and leave nothing in the window's global scope but what they put there themselves. A
+# page opened from disk cannot load modules, so the joining is done here, not in the browser.
+set(script "'use strict';\n\n(() => {\n")
+foreach(part IN LISTS SCRIPTS)
+  file(READ ${part} text)
+  get_filename_component(name ${part} NAME)
+  string(APPEND script "\n// ==== ${name}\n\n${text}")
+endforeach()
+string(APPEND script "})();\n")
 file(READ ${MODULE} module)
 file(READ ${WASM} wasm)
 file(READ ${ICON} icon)
