@@ -43,8 +43,7 @@ async function saveSolution() {
     '#solution-form input[name="format"]:checked'));
   if (result !== 'save') return;
   const html = !ui.solutionText.checked;
-  const view = await run('handout', html);
-  if (!view.failure) announce(`Решение сохранено в файл ${view.file.name}`);
+  await run('handout', html);
 }
 
 ui.solutionForm.addEventListener('submit', (event) => {
