@@ -15,6 +15,7 @@
 #include "controls/announcement.h"
 #include "controls/handler.h"
 #include "lesson/handout.h"
+#include "lesson/messages.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void saveSolution(TForm1& form) {
       typed ? chosen.path
             : withExtension(chosen.path, text ? QStringLiteral("txt") : QStringLiteral("html"));
   writeHandout(path, form.lesson().handout(!text));
-  controls::announce(QStringLiteral("Решение сохранено в файл ") + QDir::toNativeSeparators(path),
+  controls::announce(QString::fromUtf8(lesson::kHandoutSavedNews) + QDir::toNativeSeparators(path),
                      form);
 }
 

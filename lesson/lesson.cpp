@@ -229,6 +229,7 @@ void Lesson::start() {
 }
 
 std::optional<Question> Lesson::question() {
+  news_.clear();
   if (!selfCheckActive_ || phase() != Phase::Running) return std::nullopt;
   if (!workedOut_) {
     question_ = selfCheck_.checker.ask(board_, solver_.state());
@@ -238,6 +239,7 @@ std::optional<Question> Lesson::question() {
 }
 
 std::optional<Verdict> Lesson::answer(std::string_view text) {
+  news_.clear();
   if (!question_ || answered_) return std::nullopt;
   std::optional<Verdict> verdict = selfCheck_.checker.answer(*question_, text);
   answered_ = verdict.has_value();

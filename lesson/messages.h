@@ -14,5 +14,7 @@ inline constexpr char kCancelledNews[] = "Решение отменено, оп�
 inline constexpr char kAnySystemOnNews[] =
     "Исследовать любую систему: включено. Число уравнений — отдельно от числа переменных.";
 inline constexpr char kAnySystemOffNews[] = "Исследовать любую систему: выключено.";
+// Once the handout is saved: followed by the file's name (the window's path, the page's download).
+inline constexpr char kHandoutSavedNews[] = "Решение сохранено в файл ";
 
 }  // namespace lesson

@@ -1,18 +1,12 @@
 #include "web/page_lesson.h"
 
-#include <exception>
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 
-#include "lesson/failure_text.h"
-#include "lesson/handout.h"
 #include "lesson/json.h"
-#include "lesson/russian.h"
+#include "lesson/messages.h"
 #include "lesson/system_file.h"
-#include "lesson/title.h"
-#include "lesson/typed_system.h"
-#include "lesson/variant.h"
-#include "numbers/error.h"
-#include "solver/limits.h"
 
 namespace web {
 
@@ -23,8 +17,6 @@ using lesson::Strings;
 
 namespace {
 
-[[noreturn]] void fail(const std::string& message) { throw numbers::Error(message); }
-
 const char* phaseName(lesson::Phase phase) {
   switch (phase) {
     case lesson::Phase::Ready: return "ready";
@@ -34,93 +26,78 @@ const char* phaseName(lesson::Phase phase) {
   return "ready";
 }
 
-void checkRange(int value, int low, int high, const std::string& what) {
-  if (value < low || value > high)
-    fail(what + ": нужно целое число от " + std::to_string(low) + " до " + std::to_string(high));
+std::string rangeJson(lesson::Range range) {
+  return "[" + std::to_string(range.low) + "," + std::to_string(range.high) + "]";
+}
+
+// The first line of the log the page scrolls to after a click: the newest step's header, or the
+// lines that step asked to keep whole in view where they begin above it. What a step brought back
+// by a step back asked to keep is not kept: the log cut back shows that step from its header.
+std::size_t viewLine(const lesson::Log& log) {
+  const std::vector<lesson::LogEntry>& entries = log.entries();
+  std::size_t heading = 0;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    switch (entries[i].kind) {
+      case lesson::LogEntry::Kind::Heading:
+        heading = log.linesOf(i);
+        kept = 0;
+        break;
+      case lesson::LogEntry::Kind::KeepInView:
+        if (i >= log.cutTo()) kept = static_cast<std::size_t>(std::max(entries[i].count, 0));
+        break;
+      case lesson::LogEntry::Kind::Line: break;
+    }
+  }
+  const std::size_t lines = log.lines().size();
+  if (kept > 0 && lines >= kept + 1) return std::min(lines - 1 - kept, heading);
+  return heading;
 }
 
 }  // namespace
 
-void PageBoard::addHeading(const std::string& text) {
-  headings_.push_back(log.size());
-  keptLines_ = 0;
-  MemoryBoard::addHeading(text);
-}
-
-void PageBoard::truncateLog(std::size_t length) {
-  MemoryBoard::truncateLog(length);
-  while (!headings_.empty() && headings_.back() >= log.size()) headings_.pop_back();
-  keptLines_ = 0;
-}
-
-void PageBoard::forgetView() {
-  headings_.clear();
-  keptLines_ = 0;
-}
-
-std::size_t PageBoard::viewLine() const {
-  const std::size_t heading = headings_.empty() ? 0 : headings_.back();
-  if (keptLines_ > 0 && log.size() >= static_cast<std::size_t>(keptLines_) + 1) {
-    const std::size_t kept = log.size() - 1 - static_cast<std::size_t>(keptLines_);
-    return kept < heading ? kept : heading;
-  }
-  return heading;
-}
-
-PageLesson::PageLesson() {
-  lesson::TypeSampleSystem(board_);
-  session_.setDigits(digits_);
-  session_.cancel();
-}
-
 template <class Command>
-std::string PageLesson::run(Command command, bool click) {
-  news_.clear();
+std::string PageLesson::run(Command command, bool lessonNews) {
   extra_.clear();
-  std::string failure;
-  try {
-    command();
-  } catch (const std::exception& error) {
-    failure = lesson::ShownFailure(error.what());
-    // Kept with the click, as the window keeps the failures of Start and Next, for a step back
-    // and for the handout.
-    if (click) session_.noteFailure(failure);
-  }
+  ownNews_.clear();
+  const std::optional<std::string> failure = lesson_.attempt(command);
+  news_ = lessonNews ? lesson_.view().news : ownNews_;
   std::string extra = extra_;
-  if (!failure.empty()) extra += ",\"failure\":" + Quoted(failure);
+  if (failure) extra += ",\"failure\":" + Quoted(*failure);
   return viewWith(extra);
 }
 
 std::string PageLesson::view() const { return viewWith(""); }
 
 std::string PageLesson::viewWith(const std::string& extra) const {
-  const solver::SolverState& state = session_.state();
-  std::string json = "{\"phase\":" + Quoted(phaseName(session_.phase()));
-  json += ",\"locked\":" + Bool(session_.inputLocked());
-  json += ",\"n\":" + std::to_string(board_.n);
-  json += ",\"m\":" + std::to_string(board_.equationCount());
-  json += ",\"anySystem\":" + Bool(anySystem_);
-  json += ",\"approximate\":" + Bool(board_.isApproximate);
-  json += ",\"digits\":" + std::to_string(digits_);
-  json += ",\"selfCheck\":" + Bool(session_.selfCheck());
-  json += ",\"typed\":" + Rows(lesson::TypedRows(board_));
+  const lesson::View v = lesson_.view();
+  const lesson::WorkingGrid& grid = v.grid;
+  const solver::SolverState& state = lesson_.state();
+  std::string json = "{\"phase\":" + Quoted(phaseName(v.phase));
+  json += ",\"locked\":" + Bool(!v.enabled.input);
+  json += ",\"n\":" + std::to_string(v.options.n);
+  json += ",\"m\":" + std::to_string(v.options.m);
+  json += ",\"anySystem\":" + Bool(v.options.anySystem);
+  json += ",\"approximate\":" + Bool(v.options.approximate);
+  json += ",\"digits\":" + std::to_string(v.options.digits);
+  json += ",\"selfCheck\":" + Bool(v.options.selfCheck);
+  json += ",\"typed\":" + Rows(v.typed);
   std::vector<std::vector<std::string>> cells;
-  for (int r = 0; r < board_.rowCount; ++r) cells.push_back(board_.row(r));
-  json += ",\"grid\":{\"cols\":" + std::to_string(board_.colCount) +
-          ",\"rows\":" + std::to_string(board_.rowCount) + ",\"cells\":" + Rows(cells) + "}";
-  const solver::GridRect& s = board_.selection;
+  for (int r = 0; r < grid.rows; ++r) cells.push_back(grid.row(r));
+  json += ",\"grid\":{\"cols\":" + std::to_string(grid.cols) +
+          ",\"rows\":" + std::to_string(grid.rows) + ",\"cells\":" + Rows(cells) + "}";
+  const solver::GridRect& s = grid.selection;
   json += ",\"selection\":[" + std::to_string(s.Left) + "," + std::to_string(s.Top) + "," +
           std::to_string(s.Right) + "," + std::to_string(s.Bottom) + "]";
   json += ",\"labels\":[";
-  for (int row = 1; row <= 3; ++row)
-    json += std::string(row > 1 ? "," : "") +
-            "{\"caption\":" + Quoted(board_.coefficientCaption(row)) +
-            ",\"shown\":" + Bool(board_.coefficientShown(row)) + "}";
+  for (std::size_t i = 0; i < grid.labels.size(); ++i)
+    json += std::string(i > 0 ? "," : "") + "{\"caption\":" + Quoted(grid.labels[i].caption) +
+            ",\"shown\":" + Bool(grid.labels[i].shown) + "}";
   json += "]";
-  json += ",\"next\":" + Bool(board_.nextEnabled);
-  json += ",\"canStepBack\":" + Bool(session_.canStepBack());
-  json += ",\"log\":" + Strings(board_.log);
-  json += ",\"viewLine\":" + std::to_string(board_.viewLine());
+  json += ",\"next\":" + Bool(v.enabled.next);
+  json += ",\"canStepBack\":" + Bool(v.enabled.stepBack);
+  json += ",\"log\":" + Strings(v.log->lines());
+  json += ",\"viewLine\":" + std::to_string(viewLine(*v.log));
   json += ",\"news\":" + Strings(news_);
   json += ",\"solver\":{\"step\":" + std::to_string(state.StepNo) +
           ",\"state\":" + std::to_string(static_cast<int>(state.State)) +
@@ -128,182 +105,110 @@ std::string PageLesson::viewWith(const std::string& extra) const {
           ",\"pivotRow\":" + std::to_string(state.PivotRow) +
           ",\"coef\":" + Strings(std::vector<std::string>(state.Coef.begin(), state.Coef.end())) +
           "}";
+  json += ",\"ranges\":{\"variables\":" + rangeJson(lesson::kVariablesRange) +
+          ",\"equations\":" + rangeJson(lesson::kEquationsRange) +
+          ",\"digits\":" + rangeJson(lesson::kDigitsRange) +
+          ",\"variant\":" + rangeJson(lesson::kVariantRange) + "}";
+  json += ",\"maxCellChars\":" + std::to_string(lesson::kMaxCellChars);
+  json += ",\"maxFileBytes\":" + std::to_string(lesson::kSystemFileMaxBytes);
   return json + extra + "}";
 }
 
-void PageLesson::requireReady(const char* what) const {
-  if (session_.inputLocked())
-    fail(std::string(what) + " нельзя во время решения: сначала нажмите «Отмена»");
-}
-
 std::string PageLesson::setVariables(int n) {
-  return run([&] {
-    requireReady("Менять число переменных");
-    checkRange(n, solver::kMinVariables, solver::kMaxVariables, "Неверное число переменных");
-    board_.n = n;
-    if (!anySystem_) board_.m = n;
-  });
+  return run([&] { lesson_.setVariables(n); });
 }
 
 std::string PageLesson::setEquations(int m) {
-  return run([&] {
-    requireReady("Менять число уравнений");
-    checkRange(m, 1, solver::kMaxRows, "Неверное число уравнений");
-    board_.m = m;
-  });
+  return run([&] { lesson_.setEquations(m); });
 }
 
 std::string PageLesson::setAnySystem(bool on) {
-  return run([&] {
-    requireReady("Менять вид системы");
-    anySystem_ = on;
-    session_.setAnySystem(on);
-    board_.m = board_.n;
-    news_.push_back(on ? "Исследовать любую систему: включено. Число уравнений — отдельно от "
-                         "числа переменных."
-                       : "Исследовать любую систему: выключено.");
-  });
+  return run([&] { lesson_.setAnySystem(on); });
 }
 
 std::string PageLesson::setApproximate(bool on) {
-  return run([&] {
-    requireReady("Менять вычисления");
-    board_.isApproximate = on;
-  });
+  return run([&] { lesson_.setApproximate(on); });
 }
 
 std::string PageLesson::setDigits(int digits) {
-  return run([&] {
-    requireReady("Менять число знаков после запятой");
-    checkRange(digits, solver::kMinDigits, solver::kMaxDigits,
-               "Неверное число знаков после запятой");
-    digits_ = digits;
-    session_.setDigits(digits);
-  });
+  return run([&] { lesson_.setDigits(digits); });
 }
 
 std::string PageLesson::setSelfCheck(bool on) {
-  return run([&] {
-    session_.setSelfCheck(on);
-    news_.push_back(on ? "Проверь себя: включено, со следующего «Начать»."
-                       : "Проверь себя: выключено, со следующего «Начать».");
-  });
+  return run([&] { lesson_.setSelfCheck(on); });
 }
 
 std::string PageLesson::setTyped(int col, int row, const std::string& text) {
-  return run([&] {
-    requireReady("Менять систему");
-    checkRange(col, 0, solver::kMaxColumns - 1, "Неверный столбец");
-    checkRange(row, 0, solver::kMaxRows - 1, "Неверная строка");
-    // Four bytes at most a character in UTF-8.
-    if (text.size() > 4 * kMaxCellChars)
-      fail("В ячейке не больше " + std::to_string(kMaxCellChars) + " знаков");
-    board_.typed[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] = text;
-  });
+  return run([&] { lesson_.setTyped(col, row, text); });
 }
 
 std::string PageLesson::start() {
-  return run(
-      [&] {
-        if (session_.inputLocked()) fail("Решение уже начато: нажмите «Далее» или «Отмена»");
-        board_.forgetView();
-        session_.start([this](int col, int row) {
-          return board_.typed.at(static_cast<std::size_t>(col)).at(static_cast<std::size_t>(row));
-        });
-      },
-      true);
+  return run([&] { lesson_.start(); });
 }
 
 std::string PageLesson::question() {
-  return run([&] {
-    if (const std::optional<lesson::Question> asked = session_.question())
-      extra_ = ",\"question\":{\"text\":" + Quoted(asked->text) + "}";
-  });
+  return run(
+      [&] {
+        if (const std::optional<lesson::Question> asked = lesson_.question())
+          extra_ = ",\"question\":{\"text\":" + Quoted(asked->text) + "}";
+      },
+      false);
 }
 
 std::string PageLesson::answer(const std::string& text) {
-  return run([&] {
-    if (const std::optional<lesson::Verdict> verdict = session_.answer(text))
-      extra_ = ",\"verdict\":{\"right\":" + Bool(verdict->right) +
-               ",\"text\":" + Quoted(verdict->text) + "}";
-  });
+  return run(
+      [&] {
+        if (const std::optional<lesson::Verdict> verdict = lesson_.answer(text))
+          extra_ = ",\"verdict\":{\"right\":" + Bool(verdict->right) +
+                   ",\"text\":" + Quoted(verdict->text) + "}";
+      },
+      false);
 }
 
 std::string PageLesson::next() {
-  return run(
-      [&] {
-        if (session_.phase() != lesson::Phase::Running) fail("Сначала нажмите «Начать»");
-        session_.next();
-        news_ = session_.news();
-        if (session_.phase() == lesson::Phase::Finished) news_.push_back("Решение закончено.");
-      },
-      true);
+  return run([&] { lesson_.next(); });
 }
 
 std::string PageLesson::cancel() {
-  return run([&] {
-    session_.cancel();
-    board_.forgetView();
-    news_.push_back("Решение отменено, описание решения очищено.");
-  });
+  return run([&] { lesson_.cancel(); });
 }
 
 std::string PageLesson::stepBack() {
-  return run([&] {
-    // Nothing to undo is not a failure: the page greys the command, as the window its item.
-    if (session_.stepBack()) news_.push_back(session_.stepBackNews());
-  });
+  // Nothing to undo is not a failure: the page greys the command, as the window its item.
+  return run([&] { lesson_.stepBack(); });
 }
 
 std::string PageLesson::openSystem(const std::string& name, const std::string& bytes) {
-  return run([&] {
-    if (session_.inputLocked())
-      fail("Систему нельзя открыть во время решения: сначала нажмите «Отмена»");
-    if (bytes.size() > lesson::kSystemFileMaxBytes) lesson::ThrowSystemFileTooLarge();
-    const lesson::SystemRows rows =
-        anySystem_ ? lesson::ReadAnySystemFile(bytes) : lesson::ReadSystemFile(bytes);
-    lesson::TypeRows(board_, rows);
-    news_.push_back("Открыта система из файла «" + name +
-                    "»: " + lesson::CountOf(rows.size(), "уравнение", "уравнения", "уравнений"));
-  });
+  return run([&] { lesson_.openSystem([&] { return bytes; }, name); });
 }
 
 std::string PageLesson::saveSystem() {
-  return run([&] {
-    extra_ = ",\"file\":{\"name\":\"система.txt\",\"type\":\"text/plain;charset=utf-8\",\"text\":" +
-             Quoted(lesson::WriteSystemFile(lesson::TypedRows(board_))) + "}";
-  });
+  return run(
+      [&] {
+        static constexpr char kName[] = "система.txt";
+        extra_ = std::string(",\"file\":{\"name\":") + Quoted(kName) +
+                 ",\"type\":\"text/plain;charset=utf-8\",\"text\":" + Quoted(lesson_.systemFile()) +
+                 "}";
+        ownNews_.push_back(lesson_.savedNews(kName));
+      },
+      false);
 }
 
 std::string PageLesson::handout(bool html) {
-  return run([&] {
-    if (!session_.inputLocked()) fail("Решения ещё нет: сначала нажмите «Начать»");
-    lesson::HandoutInput input;
-    input.title = lesson::kApplicationTitle;
-    input.system = lesson::TypedRows(board_);
-    input.mode = {board_.isApproximate, digits_};
-    input.clicks = session_.history().clicks();
-    const std::string text = html ? lesson::HandoutHtml(input) : lesson::HandoutText(input);
-    extra_ = std::string(",\"file\":{\"name\":") +
-             (html ? "\"решение.html\",\"type\":\"text/html;charset=utf-8\""
-                   : "\"решение.txt\",\"type\":\"text/plain;charset=utf-8\"") +
-             ",\"text\":" + Quoted(text) + "}";
-  });
+  return run(
+      [&] {
+        const std::string name = html ? "решение.html" : "решение.txt";
+        const std::string text = lesson_.handout(html);
+        extra_ = ",\"file\":{\"name\":" + Quoted(name) + ",\"type\":" +
+                 Quoted(html ? "text/html;charset=utf-8" : "text/plain;charset=utf-8") +
+                 ",\"text\":" + Quoted(text) + "}";
+        ownNews_.push_back(lesson::kHandoutSavedNews + name);
+      },
+      false);
 }
 
 std::string PageLesson::variant(int number, bool fractions, bool exchange) {
-  return run([&] {
-    requireReady("Новую систему задать");
-    lesson::VariantChoice choice;
-    choice.number = number;
-    choice.n = board_.n;
-    choice.fractions = fractions;
-    choice.exchange = exchange;
-    const lesson::Variant made = lesson::MakeVariant(choice);
-    lesson::TypeRows(board_, made.rows);
-    news_.push_back("Вариант " + std::to_string(number) + ": система из " +
-                    std::to_string(board_.n) + " уравнений");
-  });
+  return run([&] { lesson_.takeVariant(number, fractions, exchange); });
 }
 
 }  // namespace web

@@ -1,45 +1,25 @@
 #pragma once
 
-// The lesson as the web page drives it: the same session, steps and texts as the window and the
-// terminal, over a board in memory. The page keeps its controls; it passes every change of the
-// typed system and the options on, gives the session its clicks and draws the view it gets back.
+// The lesson as the web page drives it: lesson::Lesson, bound for the page's JavaScript, its view
+// written as JSON. The page keeps its controls; it passes every change of the typed system and
+// the options on, gives the lesson its clicks and draws the view it gets back. Every rule, limit
+// and message is the lesson's; this front end only names its commands (the window's buttons) and
+// writes the view out.
 //
-// Every command returns the whole view as JSON (see viewJson). A command that fails is this front
-// end's top level: the failure's message, as the window's error box shows it, is told to the
-// session and returned in the view's "failure"; the page shows it in its error dialog.
+// Every command returns the whole view as JSON (see view()). Each runs through the lesson's top
+// level (Lesson::attempt): the failure's message, as the window's error box shows it, is returned
+// in the view's "failure"; the page shows it in its error dialog.
 
 #include <string>
 #include <vector>
 
-#include "lesson/session.h"
-#include "solver/memory_board.h"
+#include "lesson/lesson.h"
 
 namespace web {
 
-// The longest text a typed cell takes, in characters: as much as the window's cell editor takes.
-inline constexpr std::size_t kMaxCellChars = 32767;
-
-// The board: the working grid, the log and the labels in memory, and where the log should keep
-// its newest step in view.
-class PageBoard : public solver::MemoryBoard {
- public:
-  void addHeading(const std::string& text) override;
-  void keepInView(int count) override { keptLines_ = count; }
-  // A step back cuts the log back to an earlier step, whose header is then the newest.
-  void truncateLog(std::size_t length) override;
-  // The first line of the log the page scrolls to after a click: the newest step's header, or
-  // the lines a step asked to keep whole in view.
-  std::size_t viewLine() const;
-  void forgetView();
-
- private:
-  std::vector<std::size_t> headings_;  // the log's lines that open a step
-  int keptLines_ = 0;
-};
-
 class PageLesson {
  public:
-  PageLesson();
+  PageLesson() = default;
   PageLesson(const PageLesson&) = delete;
   PageLesson& operator=(const PageLesson&) = delete;
 
@@ -52,14 +32,17 @@ class PageLesson {
   //   labels: three {caption, shown}: the coefficient labels beside rows 1, 2 and 3 (from 0);
   //   next: Next enabled; canStepBack;
   //   log: every line; viewLine: the line to scroll the log to;
-  //   news: what a screen reader is told after the click (lines of text);
+  //   news: what a screen reader is told after the command (lines of text);
   //   solver: {step, state, column, pivotRow, coef}: the solver's own variables;
+  //   ranges: {variables, equations, digits, variant}: each [low, high], the numbers the lesson
+  //     takes; maxCellChars: the longest text a typed cell takes; maxFileBytes: the largest
+  //     system file the lesson reads;
   //   failure: the message of the command's failure, where it failed;
   //   question: {text} before a step in self-check mode; verdict: {right, text} of an answer;
   //   file: {name, type, text}: a file for the page to offer as a download.
   std::string view() const;
 
-  // The options and the typed system; refused while the input is locked.
+  // The options and the typed system.
   std::string setVariables(int n);
   std::string setEquations(int m);
   std::string setAnySystem(bool on);
@@ -85,17 +68,16 @@ class PageLesson {
   std::string variant(int number, bool fractions, bool exchange);
 
  private:
-  // click: Start's or Next's, whose failure the session keeps with the click.
+  // Runs a command through the lesson's top level. The lesson tells the news of the commands
+  // that change it; those that leave it as it was (the question, the answer, the files offered)
+  // leave their news, if any, in ownNews_.
   template <class Command>
-  std::string run(Command command, bool click = false);
+  std::string run(Command command, bool lessonNews = true);
   std::string viewWith(const std::string& extra) const;
-  void requireReady(const char* what) const;
 
-  PageBoard board_;
-  lesson::Session session_{board_};
-  int digits_ = 5;
-  bool anySystem_ = false;
-  std::vector<std::string> news_;
+  lesson::Lesson lesson_;          // the window's names of the commands: the page has its buttons
+  std::vector<std::string> news_;  // the newest command's
+  std::vector<std::string> ownNews_;  // of a command whose news the lesson does not tell
   std::string extra_;  // the command's own fields of the view: question, verdict, file
 };
 

@@ -226,12 +226,16 @@ ui.inputGrid.addEventListener('paste', (event) => {
   if (lines.length > 1 && lines[lines.length - 1] === '') lines.pop();
   const left = Number(input.dataset.col);
   const top = Number(input.dataset.row);
+  // The cells beyond the grid's size keep their texts, as the window's grid does, up to the
+  // largest system's: a column for each unknown and the right-hand side, a row for each equation.
+  const lastCol = page.view.ranges.variables[1];
+  const lastRow = page.view.ranges.equations[1] - 1;
   let failure = '';
   lines.forEach((line, r) => {
     line.split('\t').forEach((field, c) => {
       const col = left + c;
       const row = top + r;
-      if (failure || col >= kMaxColumns || row >= kMaxRows) return;
+      if (failure || col > lastCol || row > lastRow) return;
       // Characters no key types (control characters) are dropped.
       const view = call('setTyped', col, row, field.replace(/[\u0000-\u001f\u007f]/g, ''));
       failure = view.failure || '';

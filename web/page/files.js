@@ -1,10 +1,12 @@
 // Files: a system opened from a file or dropped on the page, and what the lesson makes (the
 // system, the solution's handout) offered as downloads.
 
+// A system file is read as far as the lesson's limit and one byte more, so that the reader can
+// tell a file too large from one that just fits.
 async function openFile(file) {
   let bytes;
   try {
-    bytes = new Uint8Array(await file.slice(0, kFileBytes).arrayBuffer());
+    bytes = new Uint8Array(await file.slice(0, page.view.maxFileBytes + 1).arrayBuffer());
   } catch {
     await showError(shownFailure(`Файл «${file.name}» не удаётся прочитать`));
     return;
@@ -41,8 +43,7 @@ async function saveSolution() {
     '#solution-form input[name="format"]:checked'));
   if (result !== 'save') return;
   const html = !ui.solutionText.checked;
-  const view = await run('handout', html);
-  if (!view.failure) announce(`Решение сохранено в файл ${view.file.name}`);
+  await run('handout', html);
 }
 
 ui.solutionForm.addEventListener('submit', (event) => {

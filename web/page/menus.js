@@ -196,13 +196,7 @@ const commands = {
     ui.fileInput.value = '';
     ui.fileInput.click();
   },
-  'save-system': async () => {
-    const view = await run('saveSystem');
-    if (view.failure) return;
-    const m = view.m;
-    const one = m % 10 === 1 && m % 100 !== 11;
-    announce(`Система из ${m} ${one ? 'уравнения' : 'уравнений'} сохранена в файл «система.txt»`);
-  },
+  'save-system': () => run('saveSystem'),
   'any-system': () => run('setAnySystem', !page.view.anySystem),
   'new-system': newSystem,
   enlarge,

@@ -6,7 +6,7 @@
 //
 // The page's script is the files listed in web/CMakeLists.txt, joined in that order into one
 // function (web/inline_page.cmake): one scope, strict mode. This one holds the page's controls,
-// its limits and its own state, and the calls into the lesson.
+// its own state, and the calls into the lesson.
 
 const $ = (id) => document.getElementById(id);
 
@@ -59,15 +59,8 @@ const ui = {
   bigOk: $('big-ok'),
 };
 
-// The most a system file may hold, and one byte more, so that the reader can tell a file too
-// large from one that just fits.
-const kFileBytes = 1048577;
-// The input grid's cells beyond its size keep their texts, as the window's grid does, up to the
-// largest system.
-const kMaxColumns = 11;
-const kMaxRows = 10;
-// The longest text a cell takes, as the window's cell editor takes it.
-const kMaxCellChars = 32767;
+// The lesson's limits (the counts' ranges, the longest cell, the largest system file) come with
+// every view: the page types none of them again.
 // The log's padding above its first line (page.css), kept above the line scrolled to.
 const kLogPadding = 2;
 

@@ -24,7 +24,9 @@ async function load() {
   }
   page.lesson = lesson;
   page.ready = true;
-  draw(JSON.parse(lesson.view()));
+  const view = JSON.parse(lesson.view());
+  showRanges(view);
+  draw(view);
   document.body.dataset.ready = '1';
 }
 

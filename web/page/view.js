@@ -59,6 +59,21 @@ function showCount(input, value) {
   if (input.value !== String(value)) input.value = String(value);
 }
 
+// The lesson's ranges, put in place once, before the first view is drawn: a field marked with
+// data-range takes the numbers of that range (its min and max, which readCount reads), any other
+// element names the range.
+function showRanges(view) {
+  for (const element of document.querySelectorAll('[data-range]')) {
+    const [low, high] = view.ranges[element.dataset.range];
+    if (element instanceof HTMLInputElement) {
+      element.min = String(low);
+      element.max = String(high);
+    } else {
+      element.textContent = `от ${low} до ${high}`;
+    }
+  }
+}
+
 function readCount(input) {
   const text = input.value.trim();
   if (!/^\d{1,6}$/.test(text)) return null;
@@ -83,7 +98,7 @@ function drawInputGrid(view) {
         input.type = 'text';
         input.autocomplete = 'off';
         input.spellcheck = false;
-        input.maxLength = kMaxCellChars;
+        input.maxLength = view.maxCellChars;
         input.dataset.col = String(c);
         input.dataset.row = String(r);
         input.setAttribute('aria-label', `строка ${r + 1}, столбец ${c + 1}`);

@@ -116,6 +116,8 @@ describe('files', () => {
     const saved = await download(page, () => menu(page, 'save-system'));
     assert.equal(saved.name, 'система.txt');
     assert.equal(saved.bytes.toString('utf8'), '1\t-2\t3,25\n0\t1E5\t-4\n');
+    assert.equal(await page.locator('#status').textContent(),
+      'Система из 2 уравнений сохранена в файл «система.txt»');
 
     await typeSystem(page, [['2', '1', '3'], ['1', '3', '4']]);
     await openSystemFile(page, saved.name, saved.bytes);
@@ -138,6 +140,8 @@ describe('files', () => {
         await page.locator('#solution-ok').click();
       });
       assert.equal(saved.name, `решение${path.extname(handout.golden)}`);
+      assert.equal(await page.locator('#status').textContent(),
+        `Решение сохранено в файл ${saved.name}`);
       const golden = fs.readFileSync(path.join(goldenDir, 'handouts', handout.golden));
       assert.equal(saved.bytes.toString('utf8'), golden.toString('utf8'));
       assert.ok(saved.bytes.equals(golden), 'the bytes differ');

@@ -1,13 +1,13 @@
 // The lesson's own tools on the page: a numbered variant gives every computer the same system,
 // «Проверь себя» asks before a step and checks the answer, and a lesson that examines any system
-// reaches a general solution.
+// reaches a general solution. The lesson's rules and limits are its own, not the page's.
 
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
 import {
-  logLines, menu, openPage, press, selfCheckCases, setCount, settle, solveWhole, takeFailures,
-  typedRows, typeSystem,
+  cell, logLines, menu, openPage, press, selfCheckCases, setCount, settle, solveWhole,
+  takeFailures, typedRows, typeSystem,
 } from './browser.mjs';
 
 describe('variants', () => {
@@ -152,6 +152,57 @@ describe('any system', () => {
       ['Общее решение:', 'x = 3,', 'y = 3 − z,', 'где z — любое число.']);
     const grid = await page.evaluate(() => window.gaussStepper.view.grid);
     assert.deepEqual([grid.cols, grid.rows], [4, 2]);
+    assert.deepEqual(page.errors, []);
+  });
+});
+
+describe('the lesson\'s rules and limits', () => {
+  // The page hides the count of equations outside «Исследовать любую систему»; a count sent all
+  // the same (a field shown where it should not be) meets the lesson's rule, not the page's.
+  const equations = [
+    {
+      anySystem: false, m: 4,
+      failures: ['Число уравнений задаётся отдельно только в режиме «Исследовать любую систему».'],
+    },
+    { anySystem: true, m: 3, failures: [] },
+  ];
+  for (const c of equations) {
+    it(`the count of equations ${c.anySystem ? 'is taken' : 'is refused'} ` +
+      `${c.anySystem ? 'in' : 'outside'} «Исследовать любую систему»`, async (t) => {
+      const page = await openPage(t);
+      if (c.anySystem) await menu(page, 'any-system');
+      await page.evaluate(() => {
+        document.getElementById('equations-count').hidden = false;
+      });
+      await page.locator('#equations').fill('3');
+      await settle(page);
+      assert.deepEqual(await takeFailures(page), c.failures);
+      const view = await page.evaluate(() => window.gaussStepper.view);
+      assert.equal(view.m, c.m);
+      assert.equal(view.typed.length, c.m);
+      assert.deepEqual(page.errors, []);
+    });
+  }
+
+  it('the page\'s fields and the variant\'s dialog take their ranges from the view', async (t) => {
+    const page = await openPage(t);
+    const view = await page.evaluate(() => window.gaussStepper.view);
+    assert.deepEqual(view.ranges,
+      { variables: [2, 10], equations: [1, 10], digits: [1, 8], variant: [1, 99999] });
+    const fields = {
+      variables: '#variables', equations: '#equations', digits: '#digits',
+      variant: '#variant-number',
+    };
+    for (const [range, selector] of Object.entries(fields)) {
+      const bounds = await page.locator(selector).evaluate((e) => [e.min, e.max]);
+      assert.deepEqual(bounds, view.ranges[range].map(String), selector);
+    }
+    assert.equal(await cell(page, 0, 0).evaluate((e) => e.maxLength), view.maxCellChars);
+
+    await menu(page, 'new-system');
+    assert.equal(await page.locator('label[for="variant-number"]').textContent(),
+      'Номер варианта (от 1 до 99999):');
+    assert.equal(await page.locator('#variant-range').textContent(), 'от 1 до 99999');
     assert.deepEqual(page.errors, []);
   });
 });
