@@ -90,6 +90,22 @@ std::optional<std::string> ApproximateText(const std::string& text, std::uint8_t
   return numbers::RoundResult(*value, digits).text;
 }
 
+// The text a fraction typed as an answer (1/3, -2/6) would be shown as: its value divided out in
+// the cells' arithmetic and rounded as a step rounds its results; none for a text that is no
+// fraction.
+std::optional<std::string> ApproximateFractionText(const std::string& text, std::uint8_t digits) {
+  if (text.find('/') == std::string::npos) return std::nullopt;
+  const auto value = ExactValue(text);
+  if (!value) return std::nullopt;
+  const std::optional<numbers::Extended> p = numbers::TryReadDecimal(value->first.get_str());
+  const std::optional<numbers::Extended> q = numbers::TryReadDecimal(value->second.get_str());
+  if (!p || !q) return std::string();  // beyond every value a step shows
+  const numbers::Extended quotient = *p / *q;
+  static const numbers::Extended kLargest = std::numeric_limits<double>::max();
+  if (numbers::Abs(quotient) > kLargest) return std::string();
+  return numbers::RoundResult(quotient, digits).text;
+}
+
 Verdict Wrong(const Question& question, const std::string& reason) {
   return {false, reason + " Правильный ответ: " + question.expected + ".\n" + question.why};
 }
@@ -109,8 +125,10 @@ Verdict CheckAnswer(const Question& question, std::string_view answer) {
     // Equal fractions: p/q = r/s exactly when p·s = r·q, whatever the signs.
     right = value->first * expected->second == expected->first * value->second;
   } else {
-    const std::optional<std::string> shown =
-        ApproximateText(text, static_cast<std::uint8_t>(question.mode.digits));
+    const auto digits = static_cast<std::uint8_t>(question.mode.digits);
+    std::optional<std::string> shown = ApproximateText(text, digits);
+    // A fraction is an answer like any number: right when it rounds to the value shown.
+    if (!shown) shown = ApproximateFractionText(text, digits);
     if (!shown) return Wrong(question, notANumber);
     right = *shown == question.expected;
   }

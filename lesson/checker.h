@@ -36,8 +36,9 @@ struct Verdict {
 
 // The verdict on a typed answer that is not empty. "−" (U+2212) counts as "-", "." as ",", and
 // blanks around the answer are dropped. Exact mode: right when the answer equals the expected
-// fraction (2/4 = 1/2 = 0,5). Approximate mode: right when the answer, rounded as a step rounds
-// its results to the solution's digits, gives the text the step shows. A text that does not
+// fraction (2/4 = 1/2 = 0,5). Approximate mode: right when the answer, a decimal or a fraction
+// (1/3), rounded as a step rounds its results to the solution's digits, gives the text the step
+// shows. A text that does not
 // read as a number is a wrong answer, and says so. Never throws for any text.
 Verdict CheckAnswer(const Question& question, std::string_view answer);
 

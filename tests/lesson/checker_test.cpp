@@ -134,7 +134,15 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"approximate", 5, "0,05866", " +0.05866 ", Verdict::Right},
         AnswerCase{"approximate", 5, "35,8", "3,58E1", Verdict::Right},
         AnswerCase{"approximate", 5, "100", "1E400", Verdict::Wrong},
-        AnswerCase{"approximate", 5, "0,5", "1/2", Verdict::NotANumber},
+        // A fraction: its value, rounded as the cells are.
+        AnswerCase{"approximate", 5, "0,5", "1/2", Verdict::Right},
+        AnswerCase{"approximate", 5, "0,33333", "1/3", Verdict::Right},
+        AnswerCase{"approximate", 5, "0,33333", "2/6", Verdict::Right},
+        AnswerCase{"approximate", 2, "-0,67", "-2/3", Verdict::Right},
+        AnswerCase{"approximate", 2, "-0,67", "2/-3", Verdict::Right},
+        AnswerCase{"approximate", 5, "0,5", "1/3", Verdict::Wrong},
+        AnswerCase{"approximate", 5, "0,5", "1/0", Verdict::NotANumber},
+        AnswerCase{"approximate", 5, "0,5", "1/2/3", Verdict::NotANumber},
         AnswerCase{"approximate", 5, "0,5", "0,5,", Verdict::NotANumber},
         AnswerCase{"approximate", 5, "0,5", "1E5000", Verdict::NotANumber},
         AnswerCase{"approximate", 5, "0,5", "пять", Verdict::NotANumber}));
