@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "lesson/handout_css.h"
 #include "lesson/russian.h"
 #include "solver/limits.h"
 #include "solver/notation.h"
@@ -186,45 +187,6 @@ bool hasCoefficients(const Step& step) {
 
 std::string failureLine(const std::string& message) { return "Ошибка: " + message; }
 
-// The page's look. Printed: A4, a step kept on one page where it fits, and a table never wider
-// than the page: a text may wrap anywhere, so no cell needs more than its least width, and the
-// columns share the rest of the page by their contents. The least width holds a fraction of nine
-// characters on one line, and eleven columns of it fit A4 at the size of ten variables. On a
-// phone's screen the same least widths make a table wider than the screen: the table scrolls
-// sideways inside its own box, which a keyboard can reach and a screen reader names, and the
-// rest of the page wraps to the screen.
-constexpr char kStyle[] = R"(@page { size: A4; margin: 15mm 12mm; }
-body { font-family: "DejaVu Sans", "Liberation Sans", Arial, sans-serif; font-size: 11pt;
-  line-height: 1.35; color: #000; background: #fff; margin: 0 auto; max-width: 60em; padding: 0 1em;
-  overflow-wrap: anywhere; }
-h1 { font-size: 16pt; margin: 0.5em 0; }
-h2 { font-size: 13pt; margin: 0 0 0.3em; break-after: avoid; }
-p.equation { margin: 0.15em 0 0.15em 1.5em; }
-.system p, .result p { margin: 0.15em 0; }
-section.step { break-inside: avoid; border-top: 1px solid #000; padding: 0.6em 0 0.8em; }
-pre.log { font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; font-size: 10pt;
-  white-space: pre-wrap; overflow-wrap: anywhere; margin: 0 0 0.4em; }
-ul.operations { margin: 0.2em 0 0.4em; padding-left: 1.5em; }
-p.error { font-weight: bold; margin: 0.2em 0; }
-table { table-layout: auto; width: 100%; border-collapse: collapse; margin: 0.4em 0 0.2em; }
-caption { text-align: left; font-style: italic; padding-bottom: 0.2em; }
-th, td { border: 1px solid #000; padding: 0.15em 0.25em; text-align: right; vertical-align: top;
-  overflow-wrap: anywhere; }
-td { min-width: 5em; }
-thead th, tbody th { font-weight: normal; background: #fff; }
-col.name { width: 2.6em; }
-td.highlighted { border: 3px double #000; font-weight: bold; background: #d9d9d9;
-  print-color-adjust: exact; -webkit-print-color-adjust: exact; }
-td.highlighted mark { background: transparent; color: inherit; }
-td.k { font-style: italic; }
-table.n7, table.n8 { font-size: 9pt; }
-table.n9, table.n10, table.n11 { font-size: 8pt; }
-p.note { font-size: 10pt; margin: 0.1em 0; }
-tr { break-inside: avoid; }
-div.matrix { overflow-x: auto; }
-@media print { div.matrix { overflow: visible; } }
-)";
-
 void htmlLine(std::string& out, const std::string& tag, const std::string& text,
               const std::string& attributes = {}) {
   out += "<" + tag + attributes + ">" + HtmlEscaped(text) + "</" + tag + ">\n";
@@ -335,7 +297,15 @@ std::string HandoutHtml(const HandoutInput& input) {
       "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
   htmlLine(out, "title", input.title);
-  out += "<style>\n" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
+  // The page's look, lesson/handout.css, which holds no comment of its own: it goes into every
+  // handout as it is. Printed: A4, a step kept on one page where it fits, and a table never wider
+  // than the page: a text may wrap anywhere, so no cell needs more than its least width, and the
+  // columns share the rest of the page by their contents. The least width holds a fraction of nine
+  // characters on one line, and eleven columns of it fit A4 at the size of ten variables. On a
+  // phone's screen the same least widths make a table wider than the screen: the table scrolls
+  // sideways inside its own box, which a keyboard can reach and a screen reader names, and the
+  // rest of the page wraps to the screen.
+  out += "<style>\n" + std::string(kHandoutStyle) + "</style>\n</head>\n<body>\n";
   htmlLine(out, "h1", input.title);
   out += "<section class=\"system\" aria-labelledby=\"system\">\n";
   htmlLine(out, "h2", "Система уравнений", " id=\"system\"");

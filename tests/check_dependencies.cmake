@@ -1,18 +1,24 @@
 cmake_minimum_required(VERSION 3.25)
 # Dependencies run one way: numbers <- solver <- lesson <- front ends (app, terminal, web), and
-# app -> controls. One row per library: its folder, the project folders its sources must not
-# include from ("*": every one but its own), and whether Qt is forbidden too. Fails, naming the file and the include, for every
+# app -> controls; testing, the helpers of the tests, fuzz targets and benchmarks, stands on the
+# lesson beside the front ends, and no library but it includes from testing/. One row per
+# library: its folder, the project folders its sources must not include from ("*": every one but
+# its own), and whether Qt is forbidden too. Fails, naming the file and the include, for every
 # include that breaks its row; and when a test binary of the solver or the lesson needs a Qt
 # library.
 #   -DSOURCE_DIR=<the project>  -DSOLVER_BINARY=<the solver's test binary>
 #   -DLESSON_BINARY=<the lesson's test binary>
 set(rows
   "numbers|*|no Qt"
-  "controls|lesson solver numbers app terminal web|Qt"
-  "solver|lesson app controls terminal web|no Qt"
-  "lesson|app controls terminal web|no Qt"
-  "terminal|app controls web|no Qt"
+  "controls|lesson solver numbers app terminal web testing|Qt"
+  "solver|lesson app controls terminal web testing|no Qt"
+  "lesson|app controls terminal web testing|no Qt"
+  "app|terminal web testing|Qt"
+  "terminal|app controls web testing|no Qt"
   "web|app controls terminal testing|no Qt"
+  # The window tests drive the window through the player's ScenarioTarget, so testing needs
+  # nothing of app/ or controls/; the solver's and the lesson's tests link it without Qt.
+  "testing|app controls terminal web|no Qt"
 )
 
 # The project's folders: those with a CMakeLists.txt of their own.
