@@ -55,26 +55,25 @@ export async function closeBrowser() {
   await (await launched)?.close();
 }
 
-// The golden scenarios, as the native export program prints them from the C++ that the window
-// tests and the solver tests play.
-export function goldenScenarios() {
-  const program = process.env.GAUSS_SCENARIOS_PROGRAM ??
-    path.join(root, 'build/testing/golden_scenarios_json');
+// What a native export program of the build prints as JSON (or the program the variable names):
+// tables written once in C++, which the native tests play too.
+function nativeTable(variable, name) {
+  const program = process.env[variable] ?? path.join(root, 'build/testing', name);
   const run = spawnSync(program, { encoding: 'utf8', maxBuffer: 1 << 24 });
   if (run.error) throw new Error(`${program}: ${run.error.message}`);
   if (run.status !== 0) throw new Error(`${program} failed:\n${run.stderr}`);
   return JSON.parse(run.stdout);
 }
 
-// The self-check cases with steps back (testing/self_check_cases.h), as the native export program
-// prints them: the lesson's, the terminal's and the window's tests play the same.
+// The golden scenarios, which the window tests and the solver tests play.
+export function goldenScenarios() {
+  return nativeTable('GAUSS_SCENARIOS_PROGRAM', 'golden_scenarios_json');
+}
+
+// The self-check cases with steps back (testing/self_check_cases.h), which the lesson's, the
+// terminal's and the window's tests play.
 export function selfCheckCases() {
-  const program = process.env.GAUSS_SELF_CHECK_PROGRAM ??
-    path.join(root, 'build/testing/self_check_cases_json');
-  const run = spawnSync(program, { encoding: 'utf8', maxBuffer: 1 << 24 });
-  if (run.error) throw new Error(`${program}: ${run.error.message}`);
-  if (run.status !== 0) throw new Error(`${program} failed:\n${run.stderr}`);
-  return JSON.parse(run.stdout);
+  return nativeTable('GAUSS_SELF_CHECK_PROGRAM', 'self_check_cases_json');
 }
 
 export function readGolden(name) {
