@@ -265,7 +265,7 @@ void Terminal::start(const std::string&) {
 }
 
 bool Terminal::askQuestion() {
-  if (lesson_.phase() != lesson::Phase::Running) return true;
+  // None outside a running solution: then next() refuses with the lesson's message.
   const std::optional<lesson::Question> question = lesson_.question();
   if (!question) return true;
   out_ << "Проверь себя: " << question->text << "\nВаш ответ (Enter — пропустить): " << std::flush;
