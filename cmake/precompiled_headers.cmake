@@ -1,7 +1,8 @@
 # Most of the compile time of a window or control file goes into reading the same Qt and
-# GoogleTest headers again: GCC's report gives 60 to 75 % of a window test to parsing. A target
-# that includes them in many files reads them once, into a precompiled header; this took a fifth
-# off the CPU time of a build from nothing.
+# GoogleTest headers again. A target that includes them in many files reads them once, into a
+# precompiled header. That pays where the files are compiled one by one (the package's build,
+# -DCMAKE_UNITY_BUILD=OFF); a unity batch reads the headers once anyway, and there making the
+# header costs more than it saves (docs/building.md has the figures).
 #
 # Not for numbers_test: its files include little, and with its headers precompiled GCC 12 no
 # longer treats std::string's inlined copies as system code and warns falsely (-Warray-bounds).
