@@ -25,9 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(rows.size() >= 2 && rows.size() <= 10);
   for (const std::vector<std::string>& row : rows) {
     FUZZ_CHECK(row.size() == rows.size() + 1);
-    // The key filter's point never survives, nor does anything that separates cells or lines.
-    for (const std::string& cell : row)
+    // The key filter's point and minus signs never survive, nor does anything that separates
+    // cells or lines.
+    for (const std::string& cell : row) {
       FUZZ_CHECK(cell.find_first_of(".\t\r\n") == std::string::npos);
+      FUZZ_CHECK(cell.find("\u2212") == std::string::npos &&
+                 cell.find("\u2013") == std::string::npos);
+    }
   }
   // Written, the rows take no more room than the file did, but for a last line end it lacked and
   // a byte order mark before a first cell that begins with U+FEFF where the file had a blank line

@@ -10,9 +10,9 @@
 // its tabs, any other line at its ";" (the comma is the decimal separator), so each line chooses
 // its separator on its own, and a ";" in a tab-separated line stays part of its cell. There must
 // be 2 to 10 equations, each of n + 1 cells where n is their number. Each cell is taken as if
-// typed into the input grid: "." becomes ",", every other character stays, blanks included (the
-// number reading accepts blanks around a number, and a cell keeps what the user typed). No
-// quoting: a quote is a character of its cell.
+// typed into the input grid: "." becomes ",", the minus sign (U+2212) and the en dash "-", every
+// other character stays, blanks included (the number reading accepts blanks around a number, and
+// a cell keeps what the user typed). No quoting: a quote is a character of its cell.
 //
 // Every fault throws numbers::Error with a Russian message that names the line at fault (1-based,
 // blank lines counted, as an editor numbers them) wherever one line is at fault:

@@ -3,9 +3,19 @@
 namespace solver {
 
 std::string CellTextOfTyped(std::string_view typed) {
-  std::string text(typed);
-  for (char& c : text)
-    if (c == '.') c = ',';
+  static constexpr std::string_view kEnDash = "\u2013";
+  std::string text;
+  text.reserve(typed.size());
+  for (std::size_t i = 0; i < typed.size();) {
+    const std::string_view rest = typed.substr(i);
+    if (rest.starts_with(kMinusSign) || rest.starts_with(kEnDash)) {
+      text += '-';
+      i += kMinusSign.size();  // both are three bytes in UTF-8
+    } else {
+      text += typed[i] == '.' ? ',' : typed[i];
+      ++i;
+    }
+  }
   return text;
 }
 

@@ -12,8 +12,10 @@ namespace solver {
 // type or paste for "-".
 inline constexpr std::string_view kMinusSign = "\u2212";
 
-// A typed text as a cell keeps it: the point is taken for the decimal comma, as the input grid's
-// keys and a system file take it; every other character stays.
+// A typed text as a cell keeps it: the point is taken for the decimal comma, and the real minus
+// sign (U+2212) and the en dash (U+2013) for "-", as the input grid's keys, a pasted block and a
+// system file take them, so that a number copied from a handout goes back in; every other
+// character stays.
 std::string CellTextOfTyped(std::string_view typed);
 
 // A cell as the log names it, 0-based column and row in: "[2 , 3]" for (1, 2).

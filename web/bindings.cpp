@@ -18,6 +18,7 @@ EMSCRIPTEN_BINDINGS(gauss_stepper) {
       .function("setDigits", &PageLesson::setDigits)
       .function("setSelfCheck", &PageLesson::setSelfCheck)
       .function("setTyped", &PageLesson::setTyped)
+      .class_function("typedText", &PageLesson::typedText)
       .function("start", &PageLesson::start)
       .function("question", &PageLesson::question)
       .function("answer", &PageLesson::answer)

@@ -7,6 +7,7 @@
 #include "lesson/json.h"
 #include "lesson/messages.h"
 #include "lesson/system_file.h"
+#include "solver/notation.h"
 
 namespace web {
 
@@ -137,6 +138,8 @@ std::string PageLesson::setDigits(int digits) {
 std::string PageLesson::setSelfCheck(bool on) {
   return run([&] { lesson_.setSelfCheck(on); });
 }
+
+std::string PageLesson::typedText(const std::string& key) { return solver::CellTextOfTyped(key); }
 
 std::string PageLesson::setTyped(int col, int row, const std::string& text) {
   return run([&] { lesson_.setTyped(col, row, text); });

@@ -50,6 +50,9 @@ class PageLesson {
   std::string setDigits(int digits);
   std::string setSelfCheck(bool on);
   std::string setTyped(int col, int row, const std::string& text);
+  // A key's text as the input grid takes it (solver::CellTextOfTyped): "," for ".", "-" for the
+  // minus sign and the en dash. Plain text, not a view: the page asks it for every typed key.
+  static std::string typedText(const std::string& key);
 
   // The clicks. start() locks the input and leaves the first step to the next call of next(),
   // after the page has asked question() (in self-check mode) and, where there is one, shown it.

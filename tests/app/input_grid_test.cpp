@@ -65,29 +65,30 @@ TEST_F(InputGridTest, StartReadsTheTextStillInTheEditor) {
   EXPECT_EQ(cell(4, 0), "2,5");
 }
 
-// A system copied from a spreadsheet: the decimal points become commas as if typed.
+// A system copied from a spreadsheet or a handout: the decimal points become commas and the minus
+// signs and dashes hyphens, as if typed.
 TEST_F(InputGridTest, PastingASpreadsheetBlockGoesThroughTheKeyFilter) {
-  QApplication::clipboard()->setText(QStringLiteral("2.5\t-1\t0.75\r\n1\t3.125\t4\r\n"));
+  QApplication::clipboard()->setText(QStringLiteral("2.5\t\u22121\t0.75\r\n1\t3.125\t\u20134\r\n"));
   form().Button3->setFocus();
   clickCell(0, 2);
   QTest::keySequence(QApplication::focusWidget(), QKeySequence(QKeySequence::Paste));
   EXPECT_EQ(inputRow(1), (QStringList{"27,1", "-7,5", "11,7", "-23,5", "12,8"}));
   EXPECT_EQ(inputRow(2), (QStringList{"2,5", "-1", "0,75", "7,1", "1,7"}));
-  EXPECT_EQ(inputRow(3), (QStringList{"1", "3,125", "4", "3,4", "20,8"}));
+  EXPECT_EQ(inputRow(3), (QStringList{"1", "3,125", "-4", "3,4", "20,8"}));
 
   // Delete empties the selection; Start then meets the empty cells.
   clickCell(3, 3);
   QTest::mouseClick(grid()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
                     grid()->visualRect(grid()->model()->index(3, 4)).center());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
-  EXPECT_EQ(inputRow(3), (QStringList{"1", "3,125", "4", "", ""}));
+  EXPECT_EQ(inputRow(3), (QStringList{"1", "3,125", "-4", "", ""}));
 
   // Copy gives the rows back as the spreadsheet had them, with the window's commas.
   clickCell(0, 2);
   QTest::mouseClick(grid()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
                     grid()->visualRect(grid()->model()->index(3, 2)).center());
   QTest::keySequence(QApplication::focusWidget(), QKeySequence(QKeySequence::Copy));
-  EXPECT_EQ(QApplication::clipboard()->text(), "2,5\t-1\t0,75\n1\t3,125\t4");
+  EXPECT_EQ(QApplication::clipboard()->text(), "2,5\t-1\t0,75\n1\t3,125\t-4");
 }
 
 // Set the number of variables after the paste: the part that did not fit shows up.

@@ -69,6 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         GoodFile{"PointsBecomeCommas",
                  "1.5\t-.25\t3.\n4\t5\t6.0e2\n",
                  {{"1,5", "-,25", "3,"}, {"4", "5", "6,0e2"}}},
+        // A handout's minus sign and an en dash, as a number copied from print brings them.
+        GoodFile{"MinusSignsBecomeHyphens",
+                 "\u22121,5\t\u20132\t3\n4\t5\u22126\t\u2212\u2212\n",
+                 {{"-1,5", "-2", "3"}, {"4", "5-6", "--"}}},
         // Blank lines (also of blanks), anywhere, do not count; the lines keep their numbers.
         GoodFile{"BlankLinesSkipped",
                  "\n   \n1;2;3\r\n\r\n\n4;5;6\n  \n\n",

@@ -196,14 +196,18 @@ ui.inputGrid.addEventListener('keydown', (event) => {
   if (handled) event.preventDefault();
 });
 
-// The key filter of the window's grid: a typed "." becomes ",". A text put in whole (a paste,
-// a dropped text, a block of characters from an input method) goes in as it is, as the window
-// takes a pasted text.
+// The key filter of the window's grid, the lesson's own: a typed "." becomes ",", a minus sign
+// or an en dash "-". A text put in whole (a paste, a dropped text, a block of characters from an
+// input method) goes in as it is, as the window takes a pasted text.
 ui.inputGrid.addEventListener('beforeinput', (event) => {
   const input = event.target;
-  if (event.inputType !== 'insertText' || event.data !== '.') return;
+  // One character is a key; more are a text put in whole.
+  if (event.inputType !== 'insertText' || !event.data || [...event.data].length !== 1) return;
+  if (!page.lesson) return;
+  const typed = page.lesson.constructor.typedText(event.data);
+  if (typed === event.data) return;
   event.preventDefault();
-  input.setRangeText(',', input.selectionStart, input.selectionEnd, 'end');
+  input.setRangeText(typed, input.selectionStart, input.selectionEnd, 'end');
   input.dispatchEvent(new Event('input', { bubbles: true }));
 });
 

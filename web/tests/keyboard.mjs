@@ -78,6 +78,25 @@ describe('keyboard', () => {
     });
   }
 
+  // A number copied from a handout brings its minus sign; the keys a keyboard layout gives for a
+  // dash and a point go in as the window's grid takes them.
+  it('a typed point, minus sign and en dash go into a cell as the window takes them', async (t) => {
+    const page = await openPage(t);
+    const field = cell(page, 0, 0);
+    await field.fill('');
+    await field.pressSequentially('\u22121.5');
+    await settle(page);
+    assert.equal(await field.inputValue(), '-1,5');
+    await field.fill('');
+    await field.pressSequentially('\u20132');
+    await settle(page);
+    assert.equal(await field.inputValue(), '-2');
+    await field.press('Tab');
+    await settle(page);
+    assert.equal(await page.evaluate(() => window.gaussStepper.view.typed[0][0]), '-2');
+    assert.deepEqual(page.errors, []);
+  });
+
   it('a failure\'s box takes the keyboard; Enter closes it and gives it back', async (t) => {
     const page = await openPage(t);
     await page.locator('#approximate').uncheck();
