@@ -12,23 +12,13 @@
 #include "lesson/title.h"
 #include "numbers/error.h"
 #include "solver/notation.h"
+#include "terminal/batch.h"
 
 namespace terminal {
 
 namespace {
 
 [[noreturn]] void fail(const std::string& message) { throw numbers::Error(message); }
-
-// How the lesson's messages name the commands: the words to type.
-lesson::CommandNames typedNames() {
-  lesson::CommandNames names;
-  names.start = "«начать»";
-  names.next = "«далее»";
-  names.back = "«назад»";
-  names.cancel = "«отмена»";
-  names.press = "";
-  return names;
-}
 
 constexpr char kBlanks[] = " \t";
 
@@ -82,16 +72,6 @@ std::string rangeText(lesson::Range range) {
   return "от " + std::to_string(range.low) + " до " + std::to_string(range.high);
 }
 
-// A whole number typed for an option of range. A text that is no number is refused as a number
-// out of the range is; a number goes to the lesson, which checks the range after its other rules.
-int typedNumber(const std::string& text, const char* refusal, lesson::Range range) {
-  const bool number =
-      !text.empty() && text.size() <= 9 &&
-      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (!number) fail(lesson::RangeFailure(refusal, text, range));
-  return std::stoi(text);
-}
-
 // A news text of one sentence, as the terminal prints it: with its full stop.
 std::string sentence(std::string text) {
   if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
@@ -101,6 +81,41 @@ std::string sentence(std::string text) {
 constexpr std::size_t kHelpColumn = 27;  // where «помощь» starts a command's help
 
 }  // namespace
+
+lesson::CommandNames TypedNames() {
+  lesson::CommandNames names;
+  names.start = "«начать»";
+  names.next = "«далее»";
+  names.back = "«назад»";
+  names.cancel = "«отмена»";
+  names.press = "";
+  return names;
+}
+
+int TypedNumber(const std::string& text, const char* refusal, lesson::Range range) {
+  const bool number =
+      !text.empty() && text.size() <= 9 &&
+      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!number) fail(lesson::RangeFailure(refusal, text, range));
+  return std::stoi(text);
+}
+
+std::string HandoutWriteFailure(const std::string& path) {
+  return "Не удалось сохранить решение в файл «" + path +
+         "»: проверьте, что папка существует и в неё можно записывать";
+}
+
+void PrintHelpRow(std::ostream& out, const std::string& names, const std::string& help) {
+  const std::size_t width = solver::DisplayWidth(names);
+  const std::string indent(kHelpColumn, ' ');
+  out << names
+      << (width + 2 <= kHelpColumn ? std::string(kHelpColumn - width, ' ') : "\n" + indent);
+  for (const char c : help) {
+    out << c;
+    if (c == '\n') out << indent;
+  }
+  out << "\n";
+}
 
 const std::vector<Terminal::Command>& Terminal::commands() {
   static const std::vector<Command> table = {
@@ -173,10 +188,12 @@ void PrintUsage(std::ostream& out) {
          "ошибок. Код выхода 0; 1, если вывод не удалось записать; 2, если неверна командная\n"
          "строка или ФАЙЛ не открылся.\n\n";
   Terminal::printCommands(out);
+  out << "\n";
+  PrintSolveUsage(out);
 }
 
 Terminal::Terminal(std::istream& in, std::ostream& out, std::ostream& err, bool prompt)
-    : in_(in), out_(out), err_(err), prompt_(prompt), lesson_(typedNames()) {}
+    : in_(in), out_(out), err_(err), prompt_(prompt), lesson_(TypedNames()) {}
 
 int Terminal::run() {
   out_ << lesson::kApplicationTitle << "\n«помощь» — список команд; Enter — следующий шаг.\n\n";
@@ -309,7 +326,7 @@ void Terminal::typeSystem(const std::string&) {
 void Terminal::setVariables(const std::string& rest) {
   const std::vector<std::string> words = wordsOf(rest);
   if (words.empty()) fail("После «переменных» нужно число " + rangeText(lesson::kVariablesRange));
-  lesson_.setVariables(typedNumber(words[0], lesson::kVariablesRefusal, lesson::kVariablesRange));
+  lesson_.setVariables(TypedNumber(words[0], lesson::kVariablesRefusal, lesson::kVariablesRange));
   showSystem({});
 }
 
@@ -321,7 +338,7 @@ void Terminal::setExact(const std::string&) {
 void Terminal::setApproximate(const std::string& rest) {
   const std::vector<std::string> words = wordsOf(rest);
   if (!words.empty())
-    lesson_.setDigits(typedNumber(words[0], lesson::kDigitsRefusal, lesson::kDigitsRange));
+    lesson_.setDigits(TypedNumber(words[0], lesson::kDigitsRefusal, lesson::kDigitsRange));
   lesson_.setApproximate(true);
   out_ << "Вычисления приближённые: "
        << lesson::CountOf(static_cast<std::size_t>(lesson_.options().digits), "знак", "знака",
@@ -350,16 +367,14 @@ void Terminal::saveSolution(const std::string& path) {
   // Refused before a solution begins, whatever the name.
   const std::string text = lesson_.handout(page);
   if (path.empty()) fail("После «решение» нужно имя файла (.html или .txt)");
-  lesson::WriteWhole(path, text,
-                     "Не удалось сохранить решение в файл «" + path +
-                         "»: проверьте, что папка существует и в неё можно записывать");
+  lesson::WriteWhole(path, text, HandoutWriteFailure(path));
   out_ << "Решение сохранено в файл «" << path << "».\n";
 }
 
 void Terminal::variant(const std::string& rest) {
   const std::vector<std::string> words = wordsOf(rest);
   if (words.empty()) fail("После «вариант» нужен номер " + rangeText(lesson::kVariantRange));
-  const int number = typedNumber(words[0], lesson::kVariantRefusal, lesson::kVariantRange);
+  const int number = TypedNumber(words[0], lesson::kVariantRefusal, lesson::kVariantRange);
   bool fractions = false;
   bool exchange = true;
   for (std::size_t i = 1; i < words.size(); ++i) {
@@ -385,7 +400,7 @@ void Terminal::toggleAnySystem(const std::string&) {
 void Terminal::setEquations(const std::string& rest) {
   const std::vector<std::string> words = wordsOf(rest);
   if (words.empty()) fail("После «уравнений» нужно число " + rangeText(lesson::kEquationsRange));
-  lesson_.setEquations(typedNumber(words[0], lesson::kEquationsRefusal, lesson::kEquationsRange));
+  lesson_.setEquations(TypedNumber(words[0], lesson::kEquationsRefusal, lesson::kEquationsRange));
   showSystem({});
 }
 
@@ -463,15 +478,7 @@ void Terminal::printCommands(std::ostream& out) {
         "  " + std::string(command.byEnter ? "Enter, " : "") + joined(command.russian);
     if (!command.arguments.empty()) names += " " + command.arguments;
     names += " (" + joined(command.latin) + ")";
-    const std::size_t width = solver::DisplayWidth(names);
-    const std::string indent(kHelpColumn, ' ');
-    out << names
-        << (width + 2 <= kHelpColumn ? std::string(kHelpColumn - width, ' ') : "\n" + indent);
-    for (const char c : command.help) {
-      out << c;
-      if (c == '\n') out << indent;
-    }
-    out << "\n";
+    PrintHelpRow(out, names, command.help);
   }
 }
 
