@@ -3,7 +3,7 @@
 # is found in the given folders: Qt, GMP, MPFR and the compiler's runtime. Windows' own DLLs are
 # not in those folders and are left out by name (everything but Qt6* and lib*).
 #
-# Expects GAUSS_DEPLOY_BINARIES (the program first, then plugins), GAUSS_DEPLOY_DIRS,
+# Expects GAUSS_DEPLOY_BINARIES (the programs, *.exe, and the plugins), GAUSS_DEPLOY_DIRS,
 # GAUSS_OBJDUMP, GAUSS_STRIP and GAUSS_DEPLOY_WORK (a scratch folder of the build).
 
 # CMake compares DLL names in lower case, as Windows does; on Linux's file system they must then
@@ -25,10 +25,18 @@ endforeach()
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND "${GAUSS_OBJDUMP}")
-list(POP_FRONT GAUSS_DEPLOY_BINARIES program)
+set(programs "")
+set(plugins "")
+foreach(binary IN LISTS GAUSS_DEPLOY_BINARIES)
+  if(binary MATCHES "\\.exe$")
+    list(APPEND programs "${binary}")
+  else()
+    list(APPEND plugins "${binary}")
+  endif()
+endforeach()
 file(GET_RUNTIME_DEPENDENCIES
-  EXECUTABLES "${program}"
-  LIBRARIES ${GAUSS_DEPLOY_BINARIES}
+  EXECUTABLES ${programs}
+  LIBRARIES ${plugins}
   DIRECTORIES "${GAUSS_DEPLOY_WORK}"
   PRE_INCLUDE_REGEXES "^qt6.*\\.dll$" "^lib.*\\.dll$"
   PRE_EXCLUDE_REGEXES ".*"
