@@ -23,6 +23,7 @@ void TForm1::createAnySystem() {
   EquationsUpDown->onClick = [this](controls::UpDown::Arrow arrow) {
     EquationsUpDownClick(EquationsUpDown, arrow);
   };
+  EquationsUpDown->setField(EquationsEdit);
   // Shortened on the screen to fit beside the other count; a screen reader gets the whole name.
   EquationsEdit->setAccessibleName(QStringLiteral("Число уравнений"));
   EquationsUpDown->setAccessibleName(QStringLiteral("Число уравнений"));
