@@ -215,6 +215,7 @@ void TForm1::createControls() {
 
   createStepBack();
   SaveSolution = addSaveSolutionItem(*this);
+  createScaleMenu();
 }
 
 void TForm1::Button3Click(QObject*) {

@@ -74,7 +74,7 @@ class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterf
   UpDown* upDown() const { return static_cast<UpDown*>(widget()); }
 };
 
-UpDown::UpDown(QWidget* parent) : QWidget(parent) {
+UpDown::UpDown(QWidget* parent) : Placed(parent) {
   [[maybe_unused]] static const bool accessible =
       (QAccessible::installFactory(&UpDownAccessible::create), true);
   // Reached by Tab for the Up and Down keys; a click does not take the focus from the field

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "controls/scale.h"
+
 namespace controls {
 
 class UpDownAccessible;
@@ -15,7 +17,7 @@ class UpDownAccessible;
 // onClick runs only after a change made by the user: never for setPosition, never for an arrow
 // pressed at its limit. Assistive tools see a spin box whose value is the position; a value or
 // an increase/decrease they set counts as the user's.
-class UpDown : public QWidget {
+class UpDown : public Placed<QWidget> {
   Q_OBJECT
  public:
   enum class Arrow { Up, Down };
