@@ -74,6 +74,7 @@ void TForm1::createControls() {
   UpDown1->setRange(solver::kMinVariables, solver::kMaxVariables);
   UpDown1->setPosition(4);
   UpDown1->onClick = [this](controls::UpDown::Arrow arrow) { UpDown1Click(UpDown1, arrow); };
+  UpDown1->setField(Edit1);
   // The edit and the spin read as one field on screen, under the label before them; a screen
   // reader tells them apart by their roles.
   Edit1->setAccessibleName(Label1->caption());
@@ -96,6 +97,7 @@ void TForm1::createControls() {
   UpDown2->setRange(solver::kMinDigits, solver::kMaxDigits);
   UpDown2->setPosition(5);
   UpDown2->onClick = [this](controls::UpDown::Arrow arrow) { UpDown2Click(UpDown2, arrow); };
+  UpDown2->setField(Edit2);
   Edit2->setAccessibleName(Label2->caption());
   UpDown2->setAccessibleName(Label2->caption());
 
@@ -213,6 +215,7 @@ void TForm1::createControls() {
 
   createStepBack();
   SaveSolution = addSaveSolutionItem(*this);
+  createScaleMenu();
 }
 
 void TForm1::Button3Click(QObject*) {

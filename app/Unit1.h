@@ -59,6 +59,11 @@ class TForm1 : public controls::Form {
   QAction* StepBack;      // «Шаг назад»
   QAction* SaveSolution;  // «Сохранить решение…» (app/handout_file.cpp)
   controls::PopupMenu* PopupMenu2;  // the input group's
+  // «Масштаб», a submenu of PopupMenu1 before «Проверь себя» (app/window_scale.cpp).
+  controls::PopupMenu* ScaleMenu = nullptr;
+  QAction* LargerItem = nullptr;      // «Крупнее», Ctrl+Plus
+  QAction* SmallerItem = nullptr;     // «Мельче», Ctrl+Minus
+  QAction* NormalSizeItem = nullptr;  // «Обычный размер», Ctrl+0
 
   // Opened by N1Click; set by the start-up sequence.
   TBigResult* BigResult = nullptr;
@@ -97,6 +102,10 @@ class TForm1 : public controls::Form {
   void createControls();
   void createStepBack();   // Unit1StepBack.cpp
   void createAnySystem();  // any_system.cpp
+  void createScaleMenu();  // window_scale.cpp
+  void showScaleState();
+  // Places the counts of the input group side by side, as the any-system item asks.
+  void placeCounts();
 
   void drawLog(const lesson::Log& log);
   controls::Label* coefficientLabel(int row) const;  // Label7, Label8, Label9 beside rows 1..3

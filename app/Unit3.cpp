@@ -7,6 +7,10 @@ TBigResult::TBigResult(const controls::StringGrid& source, QWidget* parent)
     : controls::Dialog(parent), source_(source) {
   setCaption(QStringLiteral("Текущий результат действий"));
   setClientSize(593, 169);
+  // On a projector it scales with the main window, and grows to show the rows and columns a
+  // large system has: the grid takes the room, OK stays at the bottom in the middle.
+  setScaleFollowsOwner(true);
+  setResizable(true);
   setColor(kWindowGreen);
   setFormFont(controls::uiFont(11));
 
@@ -14,6 +18,7 @@ TBigResult::TBigResult(const controls::StringGrid& source, QWidget* parent)
   OKBtn->setGeometry(259, 140, 75, 25);
   OKBtn->setFont(controls::uiFont(13));
   OKBtn->setDefault(true);
+  OKBtn->setAnchors(Qt::BottomEdge);
   OKBtn->onClick = [this] { accept(); };
 
   StringGrid2 = new controls::StringGrid(this);
@@ -23,6 +28,7 @@ TBigResult::TBigResult(const controls::StringGrid& source, QWidget* parent)
   StringGrid2->setDefaultColWidth(150);
   StringGrid2->setDefaultRowHeight(18);
   StringGrid2->setEditable(true);
+  StringGrid2->setAnchors(Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
   // The grid is all the dialog shows: it goes by the dialog's caption.
   StringGrid2->setAccessibleName(windowTitle());
 

@@ -23,6 +23,7 @@ void TForm1::createAnySystem() {
   EquationsUpDown->onClick = [this](controls::UpDown::Arrow arrow) {
     EquationsUpDownClick(EquationsUpDown, arrow);
   };
+  EquationsUpDown->setField(EquationsEdit);
   // Shortened on the screen to fit beside the other count; a screen reader gets the whole name.
   EquationsEdit->setAccessibleName(QStringLiteral("Число уравнений"));
   EquationsUpDown->setAccessibleName(QStringLiteral("Число уравнений"));
@@ -45,17 +46,7 @@ void TForm1::AnySystemClick(QObject*) {
   // Off, the count stands at its designed place. On, the two counts share its row, each caption
   // shortened and followed by its edit and spin, as wide as the captions are drawn.
   Label1->setCaption(on ? QStringLiteral("Неизвестных") : QStringLiteral("Число переменных"));
-  int x = 256;
-  if (on) {
-    x += EquationsLabel->sizeHint().width() + 4;
-    EquationsEdit->move(x, 32);
-    EquationsUpDown->move(x + 24, 32);
-    x += 41 + 8;
-  }
-  Label1->move(x, 36);
-  const int edit = on ? x + Label1->sizeHint().width() + 4 : 384;
-  Edit1->move(edit, 32);
-  UpDown1->move(edit + 24, 32);
+  placeCounts();
   EquationsLabel->setVisible(on);
   EquationsEdit->setVisible(on);
   EquationsUpDown->setVisible(on);
@@ -63,6 +54,22 @@ void TForm1::AnySystemClick(QObject*) {
   const lesson::View view = lesson_.view();
   setCounts(n, n);
   controls::announce(QString::fromStdString(view.news.front()), *this);
+}
+
+// In designed pixels, from the captions' widths at the window's scale.
+void TForm1::placeCounts() {
+  const bool on = AnySystemItem->isChecked();
+  int x = 256;
+  if (on) {
+    x += EquationsLabel->designedWidth() + 4;
+    EquationsEdit->move(x, 32);
+    EquationsUpDown->move(x + 24, 32);
+    x += 41 + 8;
+  }
+  Label1->move(x, 36);
+  const int edit = on ? x + Label1->designedWidth() + 4 : 384;
+  Edit1->move(edit, 32);
+  UpDown1->move(edit + 24, 32);
 }
 
 void TForm1::EquationsUpDownClick(QObject*, controls::UpDown::Arrow) {

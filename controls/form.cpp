@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QUrl>
+#include <algorithm>
 #include <utility>
 
 #include "controls/widgets.h"
@@ -142,21 +143,138 @@ QString Form::caption() const { return windowTitle(); }
 // The designed size is also the least: the controls keep their places, so a smaller window would
 // hide some of them.
 void Form::setClientSize(int width, int height) {
-  setMinimumSize(width, height);
-  resize(width, height);
+  designedClient_ = {width, height};
+  const QSize client = scaledSize(designedClient_, scaleFactor());
+  setMinimumSize(client);
+  resize(client);
+}
+
+bool Form::maximised() const {
+  return windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+int Form::largestScale() const {
+  QSize room = size();
+  if (!maximised()) {
+    const QScreen* screen = this->screen();
+    if (!screen) return percent_;
+    room = screen->availableGeometry().size() - (frameGeometry().size() - size());
+  }
+  int largest = kScaleSteps[0];
+  for (const int step : kScaleSteps) {
+    const QSize needed = scaledSize(designedClient_, step / 100.0);
+    if (needed.width() <= room.width() && needed.height() <= room.height()) largest = step;
+  }
+  return largest;
+}
+
+int Form::nextScale(int direction) const {
+  const int largest = largestScale();
+  int next = percent_;
+  for (const int step : kScaleSteps) {
+    if (direction > 0 && step > percent_ && step <= largest) return step;
+    if (direction < 0 && step < percent_) next = step;
+  }
+  return next;
+}
+
+void Form::setScale(int percent) {
+  fitsMaximised_ = false;
+  applyScale(std::clamp(percent, kScaleSteps[0], std::max(largestScale(), percent_)));
+}
+
+void Form::applyScale(int percent) {
+  if (percent == percent_) return;
+  percent_ = percent;
+  if (hasFont_) setFont(scaledFont(designedFont_, scaleFactor()));
+  const QSize client = scaledSize(designedClient_, scaleFactor());
+  // Where the window stands before the least size moves its edges.
+  const QRect before = geometry();
+  const QRect frame = frameGeometry();
+  setMinimumSize(client);
+  if (!maximised()) resizeAboutCentre(client, before, frame);
+  centreLayout();
+  placeControls(*this);
+  emit scaleChanged(percent_);
+}
+
+// A window growing from its top left corner would leave the screen; about its centre it stays
+// where the eye has it, and is moved back in where it would not fit.
+void Form::resizeAboutCentre(const QSize& size, const QRect& before, const QRect& frame) {
+  const QMargins margins(before.left() - frame.left(), before.top() - frame.top(),
+                         frame.right() - before.right(), frame.bottom() - before.bottom());
+  const QScreen* screen = this->screen();
+  if (!isVisible() || !screen) {
+    resize(size);
+    return;
+  }
+  const QRect room = screen->availableGeometry().marginsRemoved(margins);
+  QRect after(QPoint(), size);
+  after.moveCenter(before.center());
+  after.moveRight(std::min(after.right(), room.right()));
+  after.moveBottom(std::min(after.bottom(), room.bottom()));
+  after.moveLeft(std::max(after.left(), room.left()));
+  after.moveTop(std::max(after.top(), room.top()));
+  // In one request: the window system then moves and sizes it at once.
+  setGeometry(after);
+}
+
+bool Form::centreLayout() {
+  QPoint origin;
+  if (maximised()) {
+    const QSize spare = size() - scaledSize(designedClient_, scaleFactor());
+    origin = {std::max(0, spare.width() / 2), std::max(0, spare.height() / 2)};
+  }
+  if (origin == origin_) return false;
+  origin_ = origin;
+  return true;
+}
+
+void Form::fitMaximised() {
+  if (fitsMaximised_) {
+    const int largest = largestScale();
+    if (largest != percent_) {
+      applyScale(largest);
+      return;
+    }
+  }
+  if (centreLayout()) placeControls(*this);
 }
 
 // The window has no maximise box; a maximise asked for in other ways (a window manager's key or
-// menu) would leave the controls in a corner of an empty window, so the window stays as it was.
+// menu) fills the screen with the layout at the largest scale that fits, centred, rather than
+// leaving it in a corner of an empty window.
 void Form::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
-    setWindowState(windowState() & ~Qt::WindowMaximized);
+  if (event->type() != QEvent::WindowStateChange) return;
+  const bool now = maximised();
+  if (now == wasMaximised_) return;
+  wasMaximised_ = now;
+  if (now) {
+    scaleBeforeMaximised_ = percent_;
+    fitsMaximised_ = true;
+    fitMaximised();
+    return;
+  }
+  // Restored: the scale it had before, unless the user chose one since that the screen takes.
+  const int restored = fitsMaximised_ ? scaleBeforeMaximised_ : std::min(percent_, largestScale());
+  fitsMaximised_ = false;
+  if (centreLayout()) placeControls(*this);
+  applyScale(restored);
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (maximised() || origin_ != QPoint()) fitMaximised();
 }
 
 void Form::setColor(const QColor& color) { fillWith(this, color); }
 
-void Form::setFormFont(const QFont& font) { setFont(font); }
+void Form::setFormFont(const QFont& font) {
+  designedFont_ = font;
+  hasFont_ = true;
+  setFont(scaledFont(font, scaleFactor()));
+}
 
 void Form::showCentered() {
   centre(this);
@@ -186,13 +304,57 @@ Dialog::Dialog(QWidget* parent)
 
 void Dialog::setCaption(const QString& caption) { setWindowTitle(caption); }
 
-void Dialog::setClientSize(int width, int height) { setFixedSize(width, height); }
+void Dialog::setClientSize(int width, int height) {
+  designedClient_ = {width, height};
+  applyClientSize();
+}
+
+void Dialog::applyClientSize() {
+  const QSize client = scaledSize(designedClient_, scaleFactor());
+  if (!resizable_) {
+    setFixedSize(client);
+    return;
+  }
+  setMinimumSize(client);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  resize(client);
+}
+
+void Dialog::setResizable(bool resizable) {
+  resizable_ = resizable;
+  applyClientSize();
+}
+
+void Dialog::setScale(int percent) {
+  if (percent == percent_) return;
+  percent_ = percent;
+  if (hasFont_) setFont(scaledFont(designedFont_, scaleFactor()));
+  applyClientSize();
+  placeControls(*this);
+}
+
+void Dialog::setScaleFollowsOwner(bool follows) { followsOwner_ = follows; }
+
+// The room beyond the client size goes to the anchored controls.
+void Dialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  const QSize extra = (size() - scaledSize(designedClient_, scaleFactor())).expandedTo(QSize(0, 0));
+  if (extra == extra_) return;
+  extra_ = extra;
+  placeControls(*this);
+}
 
 void Dialog::setColor(const QColor& color) { fillWith(this, color); }
 
-void Dialog::setFormFont(const QFont& font) { setFont(font); }
+void Dialog::setFormFont(const QFont& font) {
+  designedFont_ = font;
+  hasFont_ = true;
+  setFont(scaledFont(font, scaleFactor()));
+}
 
 int Dialog::showModal() {
+  if (followsOwner_)
+    if (const ScaledWindow* owner = scaledWindowOf(parentWidget())) setScale(owner->scalePercent());
   // Before the dialog is shown, so that the user never sees the previous contents.
   runHandler(onActivate);
   centre(this);

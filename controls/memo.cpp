@@ -93,7 +93,7 @@ class BlankFitter : public QSyntaxHighlighter {
 Memo::Memo(QWidget* parent) : Memo(parent, ChildrenFontAsDefault(parent)) {}
 
 Memo::Memo(QWidget* parent, const ChildrenFontAsDefault&)
-    : QTextEdit(parent), fitter_(new BlankFitter(document(), *this)) {
+    : Placed(parent), fitter_(new BlankFitter(document(), *this)) {
   setAcceptRichText(false);
   setLineWrapMode(QTextEdit::WidgetWidth);
   // Breaks at blanks where it can and anywhere inside a run without blanks (long exact numbers).
@@ -204,6 +204,17 @@ void Memo::showLatest() {
     value = std::min(value, static_cast<int>(std::floor(keptTop)));
   }
   bar->setValue(value);
+}
+
+void Memo::rescale() {
+  QScrollBar* bar = verticalScrollBar();
+  const bool atEnd = bar->value() == bar->maximum();
+  Placed::rescale();
+  // Where the user has moved the caret, the view stays the user's.
+  if (caretWaiting_)
+    showLatest();
+  else if (atEnd)
+    bar->setValue(bar->maximum());
 }
 
 void Memo::clearLines() {

@@ -6,6 +6,7 @@
 #include <QTextEdit>
 
 #include "controls/fonts.h"
+#include "controls/scale.h"
 
 class QMimeData;
 
@@ -20,7 +21,7 @@ class BlankFitter;
 // user types. A line that overflows the box by less than its blanks can give up is set with
 // slightly narrower blanks instead of wrapping, which keeps framed lines framed. What is copied
 // out of the box, and lines(), are the lines exactly as entered.
-class Memo : public QTextEdit {
+class Memo : public Placed<QTextEdit> {
   Q_OBJECT
  public:
   explicit Memo(QWidget* parent);
@@ -50,6 +51,9 @@ class Memo : public QTextEdit {
   qreal hangingIndent() const;
   // The width the first row of a line may take before the line wraps; 0 before the box has one.
   qreal firstRowWidth() const;
+
+  // At a new scale the lines wrap anew: the box shows again what it showed of the newest step.
+  void rescale() override;
 
  protected:
   void changeEvent(QEvent* event) override;

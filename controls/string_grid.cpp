@@ -212,8 +212,7 @@ bool isTyped(const QKeyEvent* event) {
 
 }  // namespace
 
-StringGrid::StringGrid(QWidget* parent)
-    : QTableView(parent), model_(std::make_unique<GridModel>()) {
+StringGrid::StringGrid(QWidget* parent) : Placed(parent), model_(std::make_unique<GridModel>()) {
   setModel(model_.get());
   setItemDelegate(new GridDelegate(this));
 
@@ -279,12 +278,18 @@ void StringGrid::setRowCount(int count) {
 // The grid line is drawn inside each section, so a section is one pixel more than the cell.
 void StringGrid::setDefaultColWidth(int width) {
   defaultColWidth_ = width;
-  horizontalHeader()->setDefaultSectionSize(width + gridLineWidth());
+  horizontalHeader()->setDefaultSectionSize(scaledLength(width, scale()) + gridLineWidth());
 }
 
 void StringGrid::setDefaultRowHeight(int height) {
   defaultRowHeight_ = height;
-  verticalHeader()->setDefaultSectionSize(height + gridLineWidth());
+  verticalHeader()->setDefaultSectionSize(scaledLength(height, scale()) + gridLineWidth());
+}
+
+void StringGrid::rescale() {
+  Placed::rescale();
+  setDefaultColWidth(defaultColWidth_);
+  setDefaultRowHeight(defaultRowHeight_);
 }
 
 int StringGrid::defaultColWidth() const { return defaultColWidth_; }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <utility>
 
+#include "controls/scale.h"
+
 namespace controls {
 
 // A rectangle of cells, columns Left..Right and rows Top..Bottom. Bounds beyond the grid match
@@ -27,7 +29,7 @@ class GridModel;
 // when the grid grows back; a cell never written reads empty. The selection rectangle is drawn
 // highlighted also while the grid is disabled. Texts wider than their column are cut off, with a
 // mark at the cut and the whole text in a tooltip, also while the grid is disabled.
-class StringGrid : public QTableView {
+class StringGrid : public Placed<QTableView> {
   Q_OBJECT
  public:
   explicit StringGrid(QWidget* parent);
@@ -41,11 +43,13 @@ class StringGrid : public QTableView {
   int rowCount() const;
   void setRowCount(int count);
 
-  // The cell sizes without the grid line (each cell is followed by a one-pixel line).
+  // The cell sizes without the grid line (each cell is followed by a one-pixel line), in designed
+  // pixels: the cells take the window's scale.
   void setDefaultColWidth(int width);
   void setDefaultRowHeight(int height);
   int defaultColWidth() const;
   int defaultRowHeight() const;
+  void rescale() override;
   void setEditable(bool editable);
   bool editable() const;
 

@@ -74,7 +74,7 @@ class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterf
   UpDown* upDown() const { return static_cast<UpDown*>(widget()); }
 };
 
-UpDown::UpDown(QWidget* parent) : QWidget(parent) {
+UpDown::UpDown(QWidget* parent) : Placed(parent) {
   [[maybe_unused]] static const bool accessible =
       (QAccessible::installFactory(&UpDownAccessible::create), true);
   // Reached by Tab for the Up and Down keys; a click does not take the focus from the field
@@ -176,18 +176,26 @@ void UpDown::mouseReleaseEvent(QMouseEvent* event) {
   release();
 }
 
+bool UpDown::stepByKey(const QKeyEvent& event) {
+  if (event.key() != Qt::Key_Up && event.key() != Qt::Key_Down) return false;
+  if (isEnabled()) step(event.key() == Qt::Key_Up ? Arrow::Up : Arrow::Down);
+  return true;
+}
+
 void UpDown::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Up:
-      event->accept();
-      step(Arrow::Up);
-      break;
-    case Qt::Key_Down:
-      event->accept();
-      step(Arrow::Down);
-      break;
-    default: QWidget::keyPressEvent(event);
-  }
+  if (stepByKey(*event))
+    event->accept();
+  else
+    QWidget::keyPressEvent(event);
+}
+
+void UpDown::setField(QWidget* field) { field->installEventFilter(this); }
+
+// The read-only field has no use for Up and Down: without this they would only rise to the group
+// box and do nothing.
+bool UpDown::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && stepByKey(*static_cast<QKeyEvent*>(event))) return true;
+  return QWidget::eventFilter(watched, event);
 }
 
 void UpDown::changeEvent(QEvent* event) {

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "controls/announcement.h"
@@ -24,7 +25,7 @@
 
 namespace controls {
 
-Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+Button::Button(const QString& caption, QWidget* parent) : Placed(caption, parent) {
   // Enter presses the focused button, in a window as in a dialog.
   setAutoDefault(true);
   connect(this, &QPushButton::clicked, this, [this] {
@@ -66,12 +67,13 @@ void Button::passFocusOn() {
   }
 }
 
-CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {
+CheckBox::CheckBox(const QString& caption, QWidget* parent) : Placed(caption, parent) {
   // clicked is the user's toggle (mouse or space); setChecked from code does not emit it.
   connect(this, &QCheckBox::clicked, this, [this] { runHandler(onClick); });
 }
 
-Label::Label(const QString& caption, QWidget* parent) : QLabel(parent) {
+Label::Label(const QString& caption, QWidget* parent) : Placed(parent) {
+  design_.ownWidth = true;
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setText(caption);
@@ -81,7 +83,7 @@ Label::Label(const QString& caption, QWidget* parent) : QLabel(parent) {
   if (measuredLater())
     widthStale_ = true;
   else
-    resize(sizeHint());  // as high as the caption until the window places it
+    QLabel::resize(sizeHint());  // as high as the caption until the window places it
 }
 
 void Label::setCaption(const QString& caption) {
@@ -117,6 +119,10 @@ int Label::uncoveredWidth() const {
       uncovered = std::min(uncovered, other.left() - mine.left());
   }
   return uncovered;
+}
+
+int Label::designedWidth() const {
+  return static_cast<int>(std::ceil(sizeHint().width() / scale()));
 }
 
 bool Label::captionCut() const { return isCut(fontMetrics(), text(), uncoveredWidth()); }
@@ -156,7 +162,7 @@ void Label::fitWidth() {
   widthStale_ = measuredLater();
   if (widthStale_) return;
   // Only the width follows: the height stays where the window placed it.
-  resize(sizeHint().width(), height());
+  QLabel::resize(sizeHint().width(), height());
 }
 
 void Label::showEvent(QShowEvent* event) {
@@ -170,18 +176,23 @@ Edit::Edit(const QString& text, QWidget* parent)
     : Edit(text, parent, ChildrenFontAsDefault(parent)) {}
 
 Edit::Edit(const QString& text, QWidget* parent, const ChildrenFontAsDefault&)
-    : QLineEdit(text, parent) {
+    : Placed(text, parent) {
   setReadOnly(true);
 }
 
 PopupMenu::PopupMenu(QWidget* parent) : QMenu(parent) {}
 
 QAction* PopupMenu::addItem(const QString& caption, Handler onClick, const QKeySequence& key) {
+  return addItem(caption, std::move(onClick), key.isEmpty() ? QList<QKeySequence>() : QList{key});
+}
+
+QAction* PopupMenu::addItem(const QString& caption, Handler onClick,
+                            const QList<QKeySequence>& keys) {
   QAction* action = addAction(caption);
   connect(action, &QAction::triggered, this,
           [onClick = std::move(onClick)] { runHandler(onClick); });
-  if (!key.isEmpty()) {
-    action->setShortcut(key);
+  if (!keys.isEmpty()) {
+    action->setShortcuts(keys);
     // A menu's shortcuts work only while it is open; the window carries the item too, so that
     // the key works from every control of the window. A control that uses the key for its own
     // editing (the cell editor, the log) still gets it first.
@@ -192,11 +203,13 @@ QAction* PopupMenu::addItem(const QString& caption, Handler onClick, const QKeyS
       // takes Alt+Left as Left: the keyboard would leave «Далее» for a button where Enter throws
       // the solution away. While the item is greyed, the window takes its key and only beeps.
       // (Never both enabled at once: two live shortcuts on one key would leave Qt with neither.)
-      auto* greyed = new QShortcut(key, owner->window(), [] { QApplication::beep(); });
-      greyed->setContext(Qt::WindowShortcut);
-      const auto follow = [action, greyed] { greyed->setEnabled(!action->isEnabled()); };
-      follow();
-      connect(action, &QAction::changed, greyed, follow);
+      for (const QKeySequence& key : keys) {
+        auto* greyed = new QShortcut(key, owner->window(), [] { QApplication::beep(); });
+        greyed->setContext(Qt::WindowShortcut);
+        const auto follow = [action, greyed] { greyed->setEnabled(!action->isEnabled()); };
+        follow();
+        connect(action, &QAction::changed, greyed, follow);
+      }
     }
   }
   return action;
@@ -275,7 +288,7 @@ QString loadedPixmapKey(const QString& fileName) {
          hex(static_cast<quint64>(info.size())) + hex(kPixmapType);
 }
 
-GroupBox::GroupBox(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {
+GroupBox::GroupBox(const QString& caption, QWidget* parent) : Placed(caption, parent) {
   [[maybe_unused]] static const bool accessible =
       (QAccessible::installFactory(&groupBoxAccessible), true);
   cacheFusionGroupFrame(style());

@@ -16,10 +16,11 @@
 
 #include "controls/fonts.h"
 #include "controls/handler.h"
+#include "controls/scale.h"
 
 namespace controls {
 
-class Button : public QPushButton {
+class Button : public Placed<QPushButton> {
   Q_OBJECT
  public:
   Button(const QString& caption, QWidget* parent);
@@ -42,7 +43,7 @@ class Button : public QPushButton {
 };
 
 // onClick runs when the user toggles the box (click or space), never when code sets the state.
-class CheckBox : public QCheckBox {
+class CheckBox : public Placed<QCheckBox> {
   Q_OBJECT
  public:
   CheckBox(const QString& caption, QWidget* parent);
@@ -54,7 +55,7 @@ class CheckBox : public QCheckBox {
 // covers the rest of a long caption, the caption is cut there: the visible part ends in a mark,
 // and hovering it shows the whole caption. A label hidden, or not shown yet in a window already
 // shown, takes its width when it is shown.
-class Label : public QLabel {
+class Label : public Placed<QLabel> {
   Q_OBJECT
  public:
   Label(const QString& caption, QWidget* parent);
@@ -63,6 +64,9 @@ class Label : public QLabel {
 
   // The width of the part no sibling above covers, from the left.
   int uncoveredWidth() const;
+  // The caption's width in designed pixels, for placing what follows it: at the window's scale
+  // the caption is at most this wide times the scale.
+  int designedWidth() const;
 
  protected:
   bool event(QEvent* event) override;
@@ -78,7 +82,7 @@ class Label : public QLabel {
   bool widthStale_ = false;  // the caption or the font changed while the label was not shown
 };
 
-class Edit : public QLineEdit {
+class Edit : public Placed<QLineEdit> {
   Q_OBJECT
  public:
   Edit(const QString& text, QWidget* parent);  // read-only
@@ -94,6 +98,8 @@ class PopupMenu : public QMenu {
   // An item; with a key, the key runs it from anywhere in the menu's window, and a greyed item's
   // key does nothing.
   QAction* addItem(const QString& caption, Handler onClick, const QKeySequence& key = {});
+  // The same with several keys, the first shown in the menu.
+  QAction* addItem(const QString& caption, Handler onClick, const QList<QKeySequence>& keys);
 };
 
 // The name under which QPixmap::load keeps the picture of a file in Qt's pixmap cache. Qt does not
@@ -103,7 +109,7 @@ QString loadedPixmapKey(const QString& fileName);
 // A right click anywhere inside the box, over disabled children too, opens its popup menu. For
 // the keyboard the window opens it (Form::setKeyboardMenu), and a screen reader finds it as the
 // box's action.
-class GroupBox : public QGroupBox {
+class GroupBox : public Placed<QGroupBox> {
   Q_OBJECT
  public:
   GroupBox(const QString& caption, QWidget* parent);

@@ -56,6 +56,7 @@ class AccessibilityTest : public WindowTest {
         {"Label9", f.Label9, "-11/6", QAccessible::StaticText, "коэффициент 4-й строки"},
         {"StringGrid2", f.StringGrid2, result, QAccessible::Table},
         {"PopupMenu1", f.PopupMenu1, result, QAccessible::PopupMenu},
+        {"ScaleMenu", f.ScaleMenu, "Масштаб", QAccessible::PopupMenu},
         {"Label6", f.Label6, "Описание решения", QAccessible::StaticText},
         {"Memo1", f.Memo1, "Описание решения", QAccessible::EditableText},
         {"Button4", f.Button4, "Button4", QAccessible::Button},
@@ -102,6 +103,7 @@ TEST_F(AccessibilityTest, EveryControlOfBothWindowsIsNamedAndHasItsRole) {
   const std::vector<std::pair<QString, bool>> items = {{"Увеличить", false},
                                                        {"Шаг назад", false},
                                                        {"Сохранить решение…", false},
+                                                       {"Масштаб", false},
                                                        {"Проверь себя", true}};
   ASSERT_EQ(menu->childCount(), static_cast<int>(items.size()));
   for (int i = 0; i < menu->childCount(); ++i) {

@@ -1,5 +1,6 @@
 // The main window as the user meets it: start-up state, the input controls, Cancel, the popup.
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTextDocument>
@@ -168,6 +169,52 @@ TEST_F(WindowTest, SpinsAtTheirLimitsRunNoHandler) {
   }
   EXPECT_EQ(f.StringGrid1->colCount(), 3);  // UpDown1 last left at 2
   EXPECT_EQ(f.solverState().Digits, 1);
+}
+
+// Up and Down on the number beside a spin turn the spin as its arrows do: the same limits, the
+// handler only after a change, the value a screen reader reads; a locked spin takes nothing.
+TEST_F(WindowTest, UpAndDownOnTheNumberTurnItsSpin) {
+  TForm1& f = form();
+  // Locked by a running solution: the number stays.
+  start();
+  f.Edit1->setFocus();
+  QTest::keyClick(f.Edit1, Qt::Key_Down);
+  EXPECT_EQ(f.UpDown1->position(), 4);
+  EXPECT_EQ(f.Edit1->text(), "4");
+  click(f.Button3);
+
+  struct Case {
+    controls::Edit* edit;
+    controls::UpDown* spin;
+    int from;
+    int top;
+  };
+  const Case cases[] = {{f.Edit1, f.UpDown1, 4, 10}, {f.Edit2, f.UpDown2, 5, 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edit->accessibleName().toStdString());
+    c.edit->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), c.edit);
+    QTest::keyClick(c.edit, Qt::Key_Up);
+    EXPECT_EQ(c.spin->position(), c.from + 1);
+    EXPECT_EQ(c.edit->text(), QString::number(c.from + 1));
+    // What a screen reader reads of the spin.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(c.spin)->valueInterface()->currentValue(),
+              c.from + 1);
+    QTest::keyClick(c.edit, Qt::Key_Down);
+    QTest::keyClick(c.edit, Qt::Key_Down);
+    EXPECT_EQ(c.edit->text(), QString::number(c.from - 1));
+    for (int i = 0; i < 12; ++i) QTest::keyClick(c.edit, Qt::Key_Up);
+    EXPECT_EQ(c.spin->position(), c.top);
+    // At the limit no handler runs: it would write the number back.
+    c.edit->setText("untouched");
+    QTest::keyClick(c.edit, Qt::Key_Up);
+    EXPECT_EQ(c.edit->text(), "untouched");
+    EXPECT_EQ(QApplication::focusWidget(), c.edit);
+  }
+  EXPECT_EQ(f.StringGrid1->colCount(), 11);
+  EXPECT_EQ(f.StringGrid1->rowCount(), 10);
+  EXPECT_EQ(f.solverState().Digits, 8);
+  EXPECT_TRUE(failures.empty());
 }
 
 TEST_F(WindowTest, ShrinkingAndGrowingTheInputGridKeepsItsTexts) {

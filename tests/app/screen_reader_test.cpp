@@ -199,15 +199,11 @@ TEST_F(ScreenReaderTest, TheEnlargedWindowByKeyboardAlone) {
   EXPECT_TRUE(closed) << "Escape did not close the enlarged window";
 }
 
-// The window never goes below its designed size, and is never maximised.
+// The window never goes below its designed size. (Maximised, it scales: window_scale_test.cpp.)
 TEST_F(WindowTest, TheMainWindowKeepsItsDesignedSize) {
   TForm1& f = form();
   EXPECT_EQ(f.minimumSize(), QSize(728, 335));
   f.resize(400, 200);
-  EXPECT_EQ(f.size(), QSize(728, 335));
-  f.showMaximized();
-  QTest::qWait(10);
-  EXPECT_FALSE(f.isMaximized());
   EXPECT_EQ(f.size(), QSize(728, 335));
 }
 

@@ -272,3 +272,88 @@ TEST_F(DialogTest, EnterInTheGridOpensAndClosesTheCellEditorInsteadAndEscapeThen
 }
 
 }  // namespace
+
+namespace {
+
+// A control placed in designed pixels stands at the window's scale, also when placed while the
+// window is scaled; fonts, cells and the client size follow, and 100 % gives back the design.
+TEST(Form, PlacesItsControlsAtItsScale) {
+  controls::Form form;
+  form.setClientSize(300, 200);
+  form.setFormFont(controls::uiFont(13));
+  auto* button = new controls::Button(QStringLiteral("OK"), &form);
+  button->setGeometry(10, 20, 75, 25);
+  button->setFont(controls::uiFont(19));
+  auto* grid = new controls::StringGrid(&form);
+  grid->setGeometry(10, 50, 161, 77);
+  grid->setColCount(3);
+  grid->setRowCount(3);
+  grid->setDefaultColWidth(40);
+  controls_test::showActive(&form);
+  const QImage designed = form.grab().toImage();
+
+  form.setScale(150);
+  EXPECT_EQ(form.size(), QSize(450, 300));
+  EXPECT_EQ(form.minimumSize(), QSize(450, 300));
+  EXPECT_EQ(button->geometry(), QRect(15, 30, 113, 38));  // edges 15..128, 30..68
+  EXPECT_EQ(button->font().pixelSize(), 29);
+  EXPECT_EQ(form.font().pixelSize(), 20);
+  EXPECT_EQ(grid->columnWidth(0), 61);
+  button->move(100, 100);  // by the window's code, in designed pixels
+  EXPECT_EQ(button->pos(), QPoint(150, 150));
+  button->move(10, 20);
+
+  form.setScale(100);
+  EXPECT_EQ(form.size(), QSize(300, 200));
+  EXPECT_EQ(button->geometry(), QRect(10, 20, 75, 25));
+  EXPECT_TRUE(form.grab().toImage() == designed);
+}
+
+// Maximised, the form takes the largest step its client area holds and centres its layout;
+// restored, the scale it had.
+TEST(Form, MaximisedTakesTheLargestScaleThatFitsCentred) {
+  controls::Form form;
+  form.setClientSize(300, 200);
+  auto* button = new controls::Button(QStringLiteral("OK"), &form);
+  button->setGeometry(0, 0, 300, 200);
+  controls_test::showActive(&form);
+  form.showMaximized();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMaximized() && form.width() > 300; }));
+  int largest = 100;
+  for (const int step : controls::kScaleSteps)
+    if (300 * step / 100 <= form.width() && 200 * step / 100 <= form.height()) largest = step;
+  EXPECT_EQ(form.scalePercent(), largest);
+  EXPECT_GT(largest, 100);
+  const QRect placed = button->geometry();
+  EXPECT_EQ(placed.size(), QSize(3 * largest, 2 * largest));
+  EXPECT_NEAR(placed.left(), form.width() - placed.right() - 1, 1);
+  EXPECT_NEAR(placed.top(), form.height() - placed.bottom() - 1, 1);
+  form.showNormal();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.scalePercent() == 100; }));
+  EXPECT_EQ(button->geometry(), QRect(0, 0, 300, 200));
+}
+
+// A resizable dialog gives its room to the anchored controls: the grid grows, OK stays at the
+// bottom in the middle.
+TEST(Dialog, ResizableGivesItsRoomToTheAnchoredControls) {
+  controls::Dialog dialog;
+  dialog.setClientSize(200, 100);
+  dialog.setResizable(true);
+  auto* grid = new controls::StringGrid(&dialog);
+  grid->setGeometry(8, 8, 184, 50);
+  grid->setAnchors(Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+  auto* ok = new controls::Button(QStringLiteral("OK"), &dialog);
+  ok->setGeometry(60, 66, 80, 26);
+  ok->setAnchors(Qt::BottomEdge);
+  dialog.show();
+  EXPECT_EQ(dialog.minimumSize(), QSize(200, 100));
+  dialog.resize(300, 180);
+  EXPECT_EQ(grid->geometry(), QRect(8, 8, 284, 130));
+  EXPECT_EQ(ok->geometry(), QRect(110, 146, 80, 26));
+  dialog.setScale(200);
+  EXPECT_EQ(dialog.size(), QSize(400, 200));
+  EXPECT_EQ(grid->geometry(), QRect(16, 16, 368, 100));
+  EXPECT_EQ(ok->geometry(), QRect(120, 132, 160, 52));
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QTest>
 #include <stdexcept>
 #include <vector>
@@ -112,6 +113,33 @@ TEST_F(UpDownTest, UpAndDownKeysStepWhenFocused) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
   EXPECT_EQ(spin->position(), 5);
   EXPECT_EQ(clicks, (std::vector<Click>{{Arrow::Up, 5}, {Arrow::Up, 6}, {Arrow::Down, 5}}));
+}
+
+// The field beside the arrows takes Up and Down for the spin: each step with its handler, none at
+// a limit, none while the spin is disabled; other keys stay the field's.
+TEST_F(UpDownTest, UpAndDownOnItsFieldStepAsOnTheArrows) {
+  auto* field = new QLineEdit(QStringLiteral("4"), &window);
+  field->setReadOnly(true);
+  field->setGeometry(40, 10, 25, 24);
+  field->show();
+  spin->setField(field);
+  field->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), field);
+  QTest::keyClick(field, Qt::Key_Up);
+  QTest::keyClick(field, Qt::Key_Down, Qt::KeypadModifier);
+  QTest::keyClick(field, Qt::Key_Down);
+  EXPECT_EQ(clicks, (std::vector<Click>{{Arrow::Up, 5}, {Arrow::Down, 4}, {Arrow::Down, 3}}));
+  clicks.clear();
+  for (int i = 0; i < 3; ++i) QTest::keyClick(field, Qt::Key_Down);
+  EXPECT_EQ(clicks, (std::vector<Click>{{Arrow::Down, 2}}));
+  clicks.clear();
+  spin->setEnabled(false);
+  QTest::keyClick(field, Qt::Key_Up);
+  EXPECT_EQ(spin->position(), 2);
+  EXPECT_TRUE(clicks.empty());
+  QTest::keyClick(field, Qt::Key_Home, Qt::ShiftModifier);
+  EXPECT_EQ(field->selectedText(), "4");
+  EXPECT_EQ(QApplication::focusWidget(), field);
 }
 
 TEST_F(UpDownTest, DisabledSpinTakesNoClick) {
