@@ -82,16 +82,6 @@ std::string rangeText(lesson::Range range) {
   return "от " + std::to_string(range.low) + " до " + std::to_string(range.high);
 }
 
-// A whole number typed for an option of range. A text that is no number is refused as a number
-// out of the range is; a number goes to the lesson, which checks the range after its other rules.
-int typedNumber(const std::string& text, const char* refusal, lesson::Range range) {
-  const bool number =
-      !text.empty() && text.size() <= 9 &&
-      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (!number) fail(lesson::RangeFailure(refusal, text, range));
-  return std::stoi(text);
-}
-
 // A news text of one sentence, as the terminal prints it: with its full stop.
 std::string sentence(std::string text) {
   if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
@@ -309,7 +299,8 @@ void Terminal::typeSystem(const std::string&) {
 void Terminal::setVariables(const std::string& rest) {
   const std::vector<std::string> words = wordsOf(rest);
   if (words.empty()) fail("После «переменных» нужно число " + rangeText(lesson::kVariablesRange));
-  lesson_.setVariables(typedNumber(words[0], lesson::kVariablesRefusal, lesson::kVariablesRange));
+  lesson_.setVariables(
+      lesson::WholeNumberOf(words[0], lesson::kVariablesRefusal, lesson::kVariablesRange));
   showSystem({});
 }
 
@@ -321,7 +312,8 @@ void Terminal::setExact(const std::string&) {
 void Terminal::setApproximate(const std::string& rest) {
   const std::vector<std::string> words = wordsOf(rest);
   if (!words.empty())
-    lesson_.setDigits(typedNumber(words[0], lesson::kDigitsRefusal, lesson::kDigitsRange));
+    lesson_.setDigits(
+        lesson::WholeNumberOf(words[0], lesson::kDigitsRefusal, lesson::kDigitsRange));
   lesson_.setApproximate(true);
   out_ << "Вычисления приближённые: "
        << lesson::CountOf(static_cast<std::size_t>(lesson_.options().digits), "знак", "знака",
@@ -359,7 +351,8 @@ void Terminal::saveSolution(const std::string& path) {
 void Terminal::variant(const std::string& rest) {
   const std::vector<std::string> words = wordsOf(rest);
   if (words.empty()) fail("После «вариант» нужен номер " + rangeText(lesson::kVariantRange));
-  const int number = typedNumber(words[0], lesson::kVariantRefusal, lesson::kVariantRange);
+  const int number =
+      lesson::WholeNumberOf(words[0], lesson::kVariantRefusal, lesson::kVariantRange);
   bool fractions = false;
   bool exchange = true;
   for (std::size_t i = 1; i < words.size(); ++i) {
@@ -385,7 +378,8 @@ void Terminal::toggleAnySystem(const std::string&) {
 void Terminal::setEquations(const std::string& rest) {
   const std::vector<std::string> words = wordsOf(rest);
   if (words.empty()) fail("После «уравнений» нужно число " + rangeText(lesson::kEquationsRange));
-  lesson_.setEquations(typedNumber(words[0], lesson::kEquationsRefusal, lesson::kEquationsRange));
+  lesson_.setEquations(
+      lesson::WholeNumberOf(words[0], lesson::kEquationsRefusal, lesson::kEquationsRange));
   showSystem({});
 }
 
