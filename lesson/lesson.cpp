@@ -33,7 +33,9 @@ int WholeNumberOf(const std::string& text, const std::string& what, Range range)
   const bool number = !text.empty() && text.size() <= 9 &&
                       text.find_first_not_of("0123456789") == std::string::npos;
   if (!number) fail(RangeFailure(what, text, range));
-  return std::stoi(text);
+  int value = 0;
+  for (const char digit : text) value = value * 10 + (digit - '0');
+  return value;
 }
 
 void CheckCellText(const std::string& text) {
