@@ -30,6 +30,7 @@ const ui = {
   coefficients: [$('k1'), $('k2'), $('k3')],
   log: $('log'),
   next: $('next'),
+  barStepBack: $('bar-step-back'),
   status: $('status'),
   note: $('note'),
   fileInput: $('file-input'),

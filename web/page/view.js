@@ -23,6 +23,7 @@ function draw(view) {
   ui.start.disabled = !ready || locked;
   ui.cancel.disabled = !ready;
   ui.next.disabled = !ready || !view.next;
+  ui.barStepBack.disabled = !ready || !view.canStepBack;
 
   drawInputGrid(view);
   const changed = fillGrid(ui.workingGrid, view.grid, view.selection);
