@@ -75,6 +75,9 @@ describe('layout', () => {
       await press(page, '#next');
       assert.deepEqual(await takeFailures(page), []);
       const m = await measure(page);
+      // From the page's end: the phone's bar sticks to the screen's bottom edge, which a picture
+      // of the whole page taken from its top shows halfway down.
+      await page.evaluate(() => scrollTo(0, document.documentElement.scrollHeight));
       await page.screenshot({
         path: path.join(screenshotDir, `${screen.name}-${width}x${height}-n10.png`),
         fullPage: true,
