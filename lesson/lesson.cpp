@@ -6,6 +6,7 @@
 
 #include "lesson/failure_text.h"
 #include "lesson/handout.h"
+#include "lesson/link.h"
 #include "lesson/messages.h"
 #include "lesson/russian.h"
 #include "lesson/sample_system.h"
@@ -26,6 +27,33 @@ std::string RangeFailure(const std::string& what, const std::string& text, Range
 
 void CheckRange(int value, Range range, const std::string& what) {
   if (!range.contains(value)) fail(RangeFailure(what, std::to_string(value), range));
+}
+
+int WholeNumberOf(const std::string& text, const std::string& what, Range range) {
+  const bool number = !text.empty() && text.size() <= 9 &&
+                      text.find_first_not_of("0123456789") == std::string::npos;
+  if (!number) fail(RangeFailure(what, text, range));
+  int value = 0;
+  for (const char digit : text) value = value * 10 + (digit - '0');
+  return value;
+}
+
+void CheckCellText(const std::string& text) {
+  // Four bytes at most a character in UTF-8.
+  if (text.size() > 4 * kMaxCellChars)
+    fail("В ячейке не больше " + std::to_string(kMaxCellChars) + " знаков");
+}
+
+void CheckSystemShape(const SystemRows& rows, bool anySystem) {
+  const int m = static_cast<int>(rows.size());
+  const int n = rows.empty() ? 0 : static_cast<int>(rows.front().size()) - 1;
+  CheckRange(n, kVariablesRange, kVariablesRefusal);
+  CheckRange(m, kEquationsRange, kEquationsRefusal);
+  if (!anySystem && m != n)
+    fail("Уравнений должно быть столько же, сколько неизвестных: " + EquationsCount(m) + " при " +
+         std::to_string(n) + " неизвестных");
+  for (const std::vector<std::string>& row : rows)
+    if (static_cast<int>(row.size()) != n + 1) fail("Во всех уравнениях должно быть поровну ячеек");
 }
 
 // Ends the click however the command ends: a failure thrown through it leaves the click kept as
@@ -136,24 +164,14 @@ void Lesson::setTyped(int col, int row, const std::string& text) {
   requireReady("Менять систему");
   CheckRange(col, {0, solver::kMaxColumns - 1}, "Неверный столбец");
   CheckRange(row, {0, solver::kMaxRows - 1}, "Неверная строка");
-  // Four bytes at most a character in UTF-8.
-  if (text.size() > 4 * kMaxCellChars)
-    fail("В ячейке не больше " + std::to_string(kMaxCellChars) + " знаков");
+  CheckCellText(text);
   typed_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] = text;
 }
 
 void Lesson::setSystem(const SystemRows& rows) {
   news_.clear();
   requireReady("Менять систему");
-  const int m = static_cast<int>(rows.size());
-  const int n = rows.empty() ? 0 : static_cast<int>(rows.front().size()) - 1;
-  CheckRange(n, kVariablesRange, kVariablesRefusal);
-  CheckRange(m, kEquationsRange, kEquationsRefusal);
-  if (!options_.anySystem && m != n)
-    fail("Уравнений должно быть столько же, сколько неизвестных: " + EquationsCount(m) + " при " +
-         std::to_string(n) + " неизвестных");
-  for (const std::vector<std::string>& row : rows)
-    if (static_cast<int>(row.size()) != n + 1) fail("Во всех уравнениях должно быть поровну ячеек");
+  CheckSystemShape(rows, options_.anySystem);
   typeRows(rows);
 }
 
@@ -321,6 +339,23 @@ std::string Lesson::systemFile() const { return WriteSystemFile(typedRows()); }
 std::string Lesson::savedNews(const std::string& name) const {
   return "Система из " + EquationsGenitive(static_cast<std::size_t>(options_.m)) +
          " сохранена в файл «" + name + "»";
+}
+
+std::string Lesson::link() const { return WriteLink(options_, typedRows()); }
+
+void Lesson::openLink(std::string_view fragment) {
+  news_.clear();
+  if (locked_)
+    fail("Систему из ссылки нельзя открыть во время решения: сначала " + names_.press +
+         names_.cancel);
+  const LinkContent content = ReadLink(fragment);
+  // Checked whole: none of these can refuse now.
+  setAnySystem(content.options.anySystem);
+  setApproximate(content.options.approximate);
+  setDigits(content.options.digits);
+  setSelfCheck(content.options.selfCheck);
+  typeRows(content.rows);
+  news_ = {"Открыта система из ссылки: " + EquationsCount(content.rows.size())};
 }
 
 std::string Lesson::handout(bool html) const {

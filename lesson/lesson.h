@@ -57,9 +57,18 @@ inline constexpr char kVariantRefusal[] = "Неверный номер вари�
 std::string RangeFailure(const std::string& what, const std::string& text, Range range);
 // Throws RangeFailure unless range contains value.
 void CheckRange(int value, Range range, const std::string& what);
+// A whole number typed for an option of range: a text that is no number (digits only) is refused
+// as a number out of the range is. The range itself is the lesson's to check, after its other
+// rules.
+int WholeNumberOf(const std::string& text, const std::string& what, Range range);
 
 // The longest text a typed cell takes, in characters: as much as the window's cell editor takes.
 inline constexpr std::size_t kMaxCellChars = 32767;
+// Throws unless text fits a typed cell.
+void CheckCellText(const std::string& text);
+// Throws unless rows may be the typed system: m rows of n + 1 cells, n and m in their ranges, and
+// m = n unless any system is examined.
+void CheckSystemShape(const SystemRows& rows, bool anySystem);
 
 // How a front end names its commands inside the lesson's messages: buttons to press in the
 // window and on the page, words to type in the terminal.
@@ -168,6 +177,11 @@ class Lesson {
   void takeVariant(int number, bool fractions, bool exchange);
   // What a screen reader is told once a system is saved to the file of that name.
   std::string savedNews(const std::string& name) const;
+  // The typed system and the options as a link's fragment, and back (lesson/link.h). openLink
+  // checks the whole fragment before it changes anything, and only while the input may change;
+  // then the options and the system are the link's, as if set one by one.
+  std::string link() const;
+  void openLink(std::string_view fragment);
 
   // The front end's top level for a command: runs it and returns the failure's message as an
   // error box shows it, or none; the message of a click's own failure is kept with the click.

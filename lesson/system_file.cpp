@@ -17,14 +17,6 @@ constexpr std::size_t kMinRows = solver::kMinVariables;
 constexpr std::size_t kMaxEquations = solver::kMaxVariables;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// What is wrong with a text at some byte, if anything: not UTF-8, or a control character that
-// text files do not hold.
-struct TextFault {
-  std::size_t at = 0;  // the first byte of the faulty character
-  bool notUtf8 = false;
-  std::uint32_t control = 0;  // the control character's code, when notUtf8 is false
-};
-
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 // Tab, CR and LF are the only controls a system file holds: they separate cells and lines.
@@ -33,9 +25,9 @@ bool isForeignControl(std::uint32_t code) {
   return code < 0x20 || (code >= 0x7F && code <= 0x9F);
 }
 
-// The first fault of the text, decoding UTF-8 strictly: no overlong forms, no surrogates, nothing
-// beyond U+10FFFF, no sequence cut short.
-std::optional<TextFault> firstTextFault(std::string_view text) {
+}  // namespace
+
+std::optional<TextFault> FirstTextFault(std::string_view text) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   std::size_t i = 0;
   while (i < text.size()) {
@@ -76,6 +68,8 @@ std::optional<TextFault> firstTextFault(std::string_view text) {
   }
   return std::nullopt;
 }
+
+namespace {
 
 // The 1-based line of a byte: LF, CR LF and a lone CR each end a line.
 std::size_t lineOf(std::string_view text, std::size_t at) {
@@ -165,7 +159,7 @@ namespace {
 std::vector<Equation> checkedEquations(std::string_view& bytes) {
   if (bytes.size() > kSystemFileMaxBytes) ThrowSystemFileTooLarge();
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  if (const std::optional<TextFault> fault = firstTextFault(bytes)) throwTextFault(bytes, *fault);
+  if (const std::optional<TextFault> fault = FirstTextFault(bytes)) throwTextFault(bytes, *fault);
   return equationLines(bytes);
 }
 
@@ -226,7 +220,7 @@ std::string WriteSystemFile(const SystemRows& rows) {
       const std::string& cell = rows[r][c];
       // Reading must give the cell back: whatever it would refuse or take for a separator stays
       // out of the file.
-      if (cell.find_first_of("\t\r\n") != std::string::npos || firstTextFault(cell))
+      if (cell.find_first_of("\t\r\n") != std::string::npos || FirstTextFault(cell))
         throw numbers::Error("Строка " + std::to_string(r + 1) + ", столбец " +
                              std::to_string(c + 1) +
                              ": в ячейке управляющий символ, такую ячейку нельзя записать в файл");

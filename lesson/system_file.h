@@ -38,6 +38,8 @@
 //   "Система не поместится в файл: больше 1 МиБ (1048576 байт), такой файл не откроется"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +69,20 @@ SystemRows ReadAnySystemFile(std::string_view bytes);
 
 // The text of a system file holding the rows; throws numbers::Error for a cell it cannot carry.
 std::string WriteSystemFile(const SystemRows& rows);
+
+// What is wrong with a text at some byte, if anything: not UTF-8, or a control character that
+// text files do not hold.
+struct TextFault {
+  std::size_t at = 0;  // the first byte of the faulty character
+  bool notUtf8 = false;
+  std::uint32_t control = 0;  // the control character's code, when notUtf8 is false
+};
+
+// The first fault of text, decoding UTF-8 strictly (no overlong forms, no surrogates, nothing
+// beyond U+10FFFF, no sequence cut short); tab, CR and LF are the only control characters it
+// lets pass, as a system file's separators. A typed cell is held to the same, and to no tab, CR
+// or LF at all.
+std::optional<TextFault> FirstTextFault(std::string_view text);
 
 // "Файл слишком большой: …", for a reader that knows a file's size before reading it.
 [[noreturn]] void ThrowSystemFileTooLarge();

@@ -126,7 +126,8 @@ void configure(lesson::Lesson& lesson, const Request& request) {
   if (request.any) lesson.setAnySystem(true);
   if (request.exact) lesson.setApproximate(false);
   if (request.digits)
-    lesson.setDigits(TypedNumber(*request.digits, lesson::kDigitsRefusal, lesson::kDigitsRange));
+    lesson.setDigits(
+        lesson::WholeNumberOf(*request.digits, lesson::kDigitsRefusal, lesson::kDigitsRange));
 }
 
 }  // namespace

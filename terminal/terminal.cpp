@@ -92,14 +92,6 @@ lesson::CommandNames TypedNames() {
   return names;
 }
 
-int TypedNumber(const std::string& text, const char* refusal, lesson::Range range) {
-  const bool number =
-      !text.empty() && text.size() <= 9 &&
-      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (!number) fail(lesson::RangeFailure(refusal, text, range));
-  return std::stoi(text);
-}
-
 std::string HandoutWriteFailure(const std::string& path) {
   return "Не удалось сохранить решение в файл «" + path +
          "»: проверьте, что папка существует и в неё можно записывать";
@@ -326,7 +318,8 @@ void Terminal::typeSystem(const std::string&) {
 void Terminal::setVariables(const std::string& rest) {
   const std::vector<std::string> words = wordsOf(rest);
   if (words.empty()) fail("После «переменных» нужно число " + rangeText(lesson::kVariablesRange));
-  lesson_.setVariables(TypedNumber(words[0], lesson::kVariablesRefusal, lesson::kVariablesRange));
+  lesson_.setVariables(
+      lesson::WholeNumberOf(words[0], lesson::kVariablesRefusal, lesson::kVariablesRange));
   showSystem({});
 }
 
@@ -338,7 +331,8 @@ void Terminal::setExact(const std::string&) {
 void Terminal::setApproximate(const std::string& rest) {
   const std::vector<std::string> words = wordsOf(rest);
   if (!words.empty())
-    lesson_.setDigits(TypedNumber(words[0], lesson::kDigitsRefusal, lesson::kDigitsRange));
+    lesson_.setDigits(
+        lesson::WholeNumberOf(words[0], lesson::kDigitsRefusal, lesson::kDigitsRange));
   lesson_.setApproximate(true);
   out_ << "Вычисления приближённые: "
        << lesson::CountOf(static_cast<std::size_t>(lesson_.options().digits), "знак", "знака",
@@ -374,7 +368,8 @@ void Terminal::saveSolution(const std::string& path) {
 void Terminal::variant(const std::string& rest) {
   const std::vector<std::string> words = wordsOf(rest);
   if (words.empty()) fail("После «вариант» нужен номер " + rangeText(lesson::kVariantRange));
-  const int number = TypedNumber(words[0], lesson::kVariantRefusal, lesson::kVariantRange);
+  const int number =
+      lesson::WholeNumberOf(words[0], lesson::kVariantRefusal, lesson::kVariantRange);
   bool fractions = false;
   bool exchange = true;
   for (std::size_t i = 1; i < words.size(); ++i) {
@@ -400,7 +395,8 @@ void Terminal::toggleAnySystem(const std::string&) {
 void Terminal::setEquations(const std::string& rest) {
   const std::vector<std::string> words = wordsOf(rest);
   if (words.empty()) fail("После «уравнений» нужно число " + rangeText(lesson::kEquationsRange));
-  lesson_.setEquations(TypedNumber(words[0], lesson::kEquationsRefusal, lesson::kEquationsRange));
+  lesson_.setEquations(
+      lesson::WholeNumberOf(words[0], lesson::kEquationsRefusal, lesson::kEquationsRange));
   showSystem({});
 }
 

@@ -20,9 +20,6 @@ void PrintUsage(std::ostream& out);
 
 // How the lesson's messages name the commands in a terminal: the words to type.
 lesson::CommandNames TypedNames();
-// A whole number typed for an option of range. A text that is no number is refused as a number
-// out of the range is; a number goes to the lesson, which checks the range after its other rules.
-int TypedNumber(const std::string& text, const char* refusal, lesson::Range range);
 // What a handout that could not be written to path is refused with.
 std::string HandoutWriteFailure(const std::string& path);
 // One row of a help table: the names, then the help from its column on (on a line of its own

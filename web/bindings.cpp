@@ -25,6 +25,8 @@ EMSCRIPTEN_BINDINGS(gauss_stepper) {
       .function("next", &PageLesson::next)
       .function("cancel", &PageLesson::cancel)
       .function("stepBack", &PageLesson::stepBack)
+      .function("openLink", &PageLesson::openLink)
+      .function("link", &PageLesson::link)
       .function("openSystem", &PageLesson::openSystem)
       .function("saveSystem", &PageLesson::saveSystem)
       .function("handout", &PageLesson::handout)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <exception>
 #include <optional>
 
 #include "lesson/json.h"
@@ -112,6 +113,13 @@ std::string PageLesson::viewWith(const std::string& extra) const {
           ",\"variant\":" + rangeJson(lesson::kVariantRange) + "}";
   json += ",\"maxCellChars\":" + std::to_string(lesson::kMaxCellChars);
   json += ",\"maxFileBytes\":" + std::to_string(lesson::kSystemFileMaxBytes);
+  std::string link;
+  try {
+    link = lesson_.link();
+  } catch (const std::exception&) {
+    // Empty: the page takes the fragment away rather than keep one of an earlier system.
+  }
+  json += ",\"link\":" + Quoted(link);
   return json + extra + "}";
 }
 
@@ -179,6 +187,14 @@ std::string PageLesson::cancel() {
 std::string PageLesson::stepBack() {
   // Nothing to undo is not a failure: the page greys the command, as the window its item.
   return run([&] { lesson_.stepBack(); });
+}
+
+std::string PageLesson::openLink(const std::string& fragment) {
+  return run([&] { lesson_.openLink(fragment); });
+}
+
+std::string PageLesson::link() {
+  return run([&] { lesson_.link(); }, false);
 }
 
 std::string PageLesson::openSystem(const std::string& name, const std::string& bytes) {

@@ -37,6 +37,8 @@ class PageLesson {
   //   ranges: {variables, equations, digits, variant}: each [low, high], the numbers the lesson
   //     takes; maxCellChars: the longest text a typed cell takes; maxFileBytes: the largest
   //     system file the lesson reads;
+  //   link: the typed system and the options as the address's fragment (without "#"), or empty
+  //     where a link cannot carry them (link() then says why);
   //   failure: the message of the command's failure, where it failed;
   //   question: {text} before a step in self-check mode; verdict: {right, text} of an answer;
   //   file: {name, type, text}: a file for the page to offer as a download.
@@ -62,6 +64,11 @@ class PageLesson {
   std::string next();
   std::string cancel();
   std::string stepBack();
+
+  // The address's fragment: openLink opens the one the page was opened with or moved to (with its
+  // "#"), link fails with the lesson's message where the view's link is empty.
+  std::string openLink(const std::string& fragment);
+  std::string link();
 
   // Files and variants: a system file's text (opened or dropped), the typed system as a file to
   // download, the handout (web page or text) to download, and a numbered variant.

@@ -61,6 +61,8 @@ async function clickCancel() {
 ui.start.addEventListener('click', clickStart);
 ui.next.addEventListener('click', clickNext);
 ui.cancel.addEventListener('click', clickCancel);
+// The phone's bar's step back (the result group's menu item, within reach of the thumb).
+ui.barStepBack.addEventListener('click', () => perform('step-back'));
 
 // ---- The options --------------------------------------------------------------------------------
 

@@ -197,6 +197,7 @@ const commands = {
     ui.fileInput.click();
   },
   'save-system': () => run('saveSystem'),
+  'copy-link': copyLink,
   'any-system': () => run('setAnySystem', !page.view.anySystem),
   'new-system': newSystem,
   enlarge,

@@ -30,7 +30,9 @@ const ui = {
   coefficients: [$('k1'), $('k2'), $('k3')],
   log: $('log'),
   next: $('next'),
+  barStepBack: $('bar-step-back'),
   status: $('status'),
+  note: $('note'),
   fileInput: $('file-input'),
   errorDialog: $('error-dialog'),
   errorMessage: $('error-message'),
@@ -57,6 +59,9 @@ const ui = {
   bigBox: $('big-box'),
   bigGrid: $('big-grid'),
   bigOk: $('big-ok'),
+  linkDialog: $('link-dialog'),
+  linkText: $('link-text'),
+  linkClose: $('link-close'),
 };
 
 // The lesson's limits (the counts' ranges, the longest cell, the largest system file) come with
@@ -76,6 +81,9 @@ const page = {
   editStart: '',
   inputSize: '',
   logLines: [],
+  // The link of the system the page opened with: until the system or an option changes, a page
+  // opened without a fragment keeps its plain address.
+  openingLink: '',
 };
 
 window.gaussStepper = { view: null };
@@ -95,6 +103,8 @@ function internalFailure(error) {
   return shownFailure(`Внутренняя ошибка страницы: ${detail}. Обновите страницу`);
 }
 
+const quietCommands = new Set(['question', 'link']);
+
 // Runs one command of the lesson and draws the view it returns.
 function call(name, ...args) {
   if (!page.lesson) return { failure: 'Страница ещё загружается: подождите немного.' };
@@ -105,8 +115,12 @@ function call(name, ...args) {
     return { failure: internalFailure(error) };
   }
   // Before every step the page asks for a question, and outside «Проверь себя» there is none:
-  // nothing changed then, and a second drawing would cost the click its time for nothing.
-  if (name !== 'question' || view.question || view.failure) draw(view);
+  // nothing changed then, and a second drawing would cost the click its time for nothing. The
+  // link is asked for to be copied, and changes nothing either.
+  if (!quietCommands.has(name) || view.question || view.failure) draw(view);
+  // The address follows what the lesson now holds; a command that failed changed nothing, and a
+  // link that did not open stays in the address, for the user to see and mend.
+  if (!view.failure) keepAddressSoon();
   return view;
 }
 

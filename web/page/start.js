@@ -27,6 +27,10 @@ async function load() {
   const view = JSON.parse(lesson.view());
   showRanges(view);
   draw(view);
+  page.openingLink = view.link;
+  // The system of the address the page was opened with, if it names one: drawn before the page
+  // says it is ready; a link that does not open leaves the opening system, with the message.
+  openAddressLink();
   document.body.dataset.ready = '1';
 }
 

@@ -23,6 +23,7 @@ function draw(view) {
   ui.start.disabled = !ready || locked;
   ui.cancel.disabled = !ready;
   ui.next.disabled = !ready || !view.next;
+  ui.barStepBack.disabled = !ready || !view.canStepBack;
 
   drawInputGrid(view);
   const changed = fillGrid(ui.workingGrid, view.grid, view.selection);
@@ -215,6 +216,7 @@ function drawMenus(view) {
   const locked = view.locked;
   setItem('open-system', ready && !locked);
   setItem('save-system', ready);
+  setItem('copy-link', ready);
   setItem('any-system', ready && !locked, view.anySystem);
   setItem('new-system', ready && !locked);
   setItem('enlarge', ready);
@@ -240,6 +242,18 @@ function announce(text) {
   const news = document.createElement('div');
   news.textContent = text;
   ui.status.replaceChildren(news);
+}
+
+// News the eye would otherwise miss (a copy leaves nothing to see): shown for a moment as well
+// as told, in a note the screen reader skips, having heard it from the status region.
+let noteTimer = 0;
+
+function announceAndShow(text) {
+  announce(text);
+  ui.note.textContent = text;
+  ui.note.hidden = false;
+  clearTimeout(noteTimer);
+  noteTimer = setTimeout(() => { ui.note.hidden = true; }, 4000);
 }
 
 // The coefficients stay beside their rows when the working grid scrolls.

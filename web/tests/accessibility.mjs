@@ -68,6 +68,27 @@ describe('accessibility', () => {
       },
     },
     {
+      name: 'the link shown to be copied by hand',
+      prepare: async (page) => {
+        await page.evaluate(() => {
+          navigator.clipboard.writeText = () => Promise.reject(new Error('refused'));
+        });
+        await menu(page, 'copy-link');
+        assert.equal(await page.locator('#link-dialog').evaluate((d) => d.open), true);
+      },
+    },
+    {
+      name: 'a solution on a phone with the copy\'s note shown',
+      viewport: { width: 360, height: 740 },
+      prepare: async (page) => {
+        await page.context().grantPermissions(['clipboard-write']);
+        await menu(page, 'copy-link');
+        await press(page, '#start');
+        await press(page, '#next');
+        assert.equal(await page.locator('#note').isVisible(), true);
+      },
+    },
+    {
       name: 'the enlarged grid open',
       prepare: async (page) => {
         await press(page, '#start');
@@ -78,7 +99,7 @@ describe('accessibility', () => {
   ];
   for (const state of states) {
     it(`axe-core finds no violation with ${state.name}`, async (t) => {
-      const page = await openPage(t);
+      const page = await openPage(t, { viewport: state.viewport });
       await state.prepare?.(page);
       await settle(page);
       const violations = await axeViolations(page);

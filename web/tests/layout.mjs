@@ -1,13 +1,16 @@
 // The page on a phone and on a desktop screen: the document never scrolls sideways, a grid too
-// wide for the screen scrolls inside its own box, and every control stays whole on the screen.
-// The screenshots are kept in build-web/screenshots/ to be looked at.
+// wide for the screen scrolls inside its own box, every control stays whole on the screen, and on
+// a phone «Далее» stays on the screen through a whole solution. The screenshots are kept in
+// build-web/screenshots/ to be looked at.
 
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { describe, it } from 'node:test';
 
-import { menu, openPage, press, screenshotDir, setCount, takeFailures } from './browser.mjs';
+import {
+  menu, openPage, press, screenshotDir, setCount, settle, solveWhole, takeFailures,
+} from './browser.mjs';
 
 // Measured in the page: the document's overflow, each grid's scrolling box, and the controls
 // that stick out of the screen or out of their own box.
@@ -72,6 +75,9 @@ describe('layout', () => {
       await press(page, '#next');
       assert.deepEqual(await takeFailures(page), []);
       const m = await measure(page);
+      // From the page's end: the phone's bar sticks to the screen's bottom edge, which a picture
+      // of the whole page taken from its top shows halfway down.
+      await page.evaluate(() => scrollTo(0, document.documentElement.scrollHeight));
       await page.screenshot({
         path: path.join(screenshotDir, `${screen.name}-${width}x${height}-n10.png`),
         fullPage: true,
@@ -89,4 +95,72 @@ describe('layout', () => {
       assert.deepEqual(page.errors, []);
     });
   }
+});
+
+describe('«Далее» on a phone', () => {
+  // Where «Далее» is: inside the screen, and the button itself is what a tap there meets.
+  function nextInView(page) {
+    return page.evaluate(() => {
+      const next = document.getElementById('next');
+      const box = next.getBoundingClientRect();
+      const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+      return {
+        inside: box.top >= 0 && box.bottom <= innerHeight && box.left >= 0 &&
+          box.right <= innerWidth,
+        reached: hit !== null && next.contains(hit),
+      };
+    });
+  }
+
+  it('stays on the screen after every step of a whole solution at 360 px', async (t) => {
+    const page = await openPage(t, { viewport: { width: 360, height: 740 } });
+    fs.mkdirSync(screenshotDir, { recursive: true });
+    // Ten unknowns: the tallest grids and the longest log.
+    await setCount(page, '#variables', 10);
+    await menu(page, 'new-system');
+    await page.locator('#variant-ok').click();
+    await settle(page);
+    await page.evaluate(() => scrollTo(0, 0));
+    assert.deepEqual(await nextInView(page), { inside: true, reached: true });
+    await press(page, '#start');
+    let steps = 0;
+    while (await page.locator('#next').isEnabled()) {
+      assert.deepEqual(await nextInView(page), { inside: true, reached: true }, `step ${steps}`);
+      if (steps === 6) {
+        await page.screenshot({ path: path.join(screenshotDir, 'phone-360-next-in-reach.png') });
+      }
+      // Pressed as a thumb presses it, where it stands.
+      await page.locator('#next').click();
+      await settle(page);
+      ++steps;
+    }
+    assert.deepEqual(await takeFailures(page), []);
+    assert.ok(steps > 20, `${steps} steps`);
+    // The step back beside it takes the last step back.
+    const log = await page.evaluate(() => window.gaussStepper.view.log.length);
+    await page.locator('#bar-step-back').click();
+    await settle(page);
+    assert.ok(await page.evaluate(() => window.gaussStepper.view.log.length) < log);
+    assert.deepEqual(await nextInView(page), { inside: true, reached: true });
+    assert.equal(await page.locator('#next').isEnabled(), true);
+    assert.deepEqual(page.errors, []);
+  });
+
+  it('stands where the window has it at a desktop\'s width, without the phone\'s bar',
+    async (t) => {
+      const page = await openPage(t);
+      await solveWhole(page, 3);
+      const where = await page.evaluate(() => {
+        const window = document.getElementById('window').getBoundingClientRect();
+        const next = document.getElementById('next').getBoundingClientRect();
+        return {
+          next: [next.left - window.left, next.top - window.top, next.width, next.height],
+          stepBack: getComputedStyle(document.getElementById('bar-step-back')).display,
+        };
+      });
+      // The window's frame is one pixel wide on the left.
+      assert.deepEqual(where, { next: [521, 296, 201, 33], stepBack: 'none' });
+      await page.screenshot({ path: path.join(screenshotDir, 'desktop-1280-next.png') });
+      assert.deepEqual(page.errors, []);
+    });
 });

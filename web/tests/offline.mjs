@@ -7,8 +7,8 @@ import http from 'node:http';
 import { describe, it } from 'node:test';
 
 import {
-  goldenFinalLog, logLines, logLinesMisshown, pageFile, pageUrl, readGolden, solveWhole,
-  theBrowser, waitReady,
+  goldenFinalLog, logLines, logLinesMisshown, menu, pageFile, pageUrl, readGolden, solveWhole,
+  theBrowser, typedRows, waitReady,
 } from './browser.mjs';
 
 describe('offline file', () => {
@@ -52,6 +52,44 @@ describe('offline file', () => {
     }
   });
 
+  // A teacher's link to the file on a shared drive, opened on a computer with no network: the
+  // system comes from the address alone, a copy of the link goes to the clipboard, and nothing is
+  // asked of anything.
+  it('opens a link from disk with every request refused, and copies it', async () => {
+    const context = await (await theBrowser()).newContext();
+    try {
+      await context.setOffline(true);
+      await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+      const asked = [];
+      context.on('request', (request) => asked.push(request.url()));
+      context.on('websocket', (socket) => asked.push(socket.url()));
+      await context.route('**/*', (route) => {
+        if (route.request().url().split('#')[0] === pageUrl) return route.continue();
+        asked.push(route.request().url());
+        return route.abort('internetdisconnected');
+      });
+      const page = await context.newPage();
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(String(error)));
+      const fragment = '#v=1&task=gauss&digits=5&row=2;1;-1;8&row=-3;-1;2;-11&row=-2;1;2;-3';
+      await page.goto(pageUrl + fragment);
+      await waitReady(page);
+      assert.deepEqual(await typedRows(page),
+        [['2', '1', '-1', '8'], ['-3', '-1', '2', '-11'], ['-2', '1', '2', '-3']]);
+      await menu(page, 'copy-link');
+      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), pageUrl + fragment);
+      assert.deepEqual(await solveWhole(page), []);
+      const fetched = await page.evaluate(
+        () => performance.getEntriesByType('resource').map((entry) => entry.name));
+      const foreign = [...asked, ...fetched]
+        .filter((url) => url.split('#')[0] !== pageUrl && !/^(data|blob):/.test(url));
+      assert.deepEqual(foreign, [], 'the page asked for something besides itself');
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
   // The same file put on a site: a plain static server on this machine, which answers with the
   // file and nothing else. The page asks it for nothing more.
   it('works served by a static web server as it is', async () => {
@@ -76,6 +114,16 @@ describe('offline file', () => {
       assert.deepEqual(await solveWhole(page), []);
       assert.deepEqual(await logLines(page), goldenFinalLog(readGolden('sample-approximate-5.txt')));
       assert.deepEqual(asked, ['/gauss-stepper.html']);
+
+      // A link to it opens its system from the address: the server sees the page's name alone,
+      // as a browser never sends what follows "#".
+      await page.goto('about:blank');
+      await page.goto(`http://127.0.0.1:${server.address().port}/gauss-stepper.html` +
+        '#v=1&exact&row=1;2;3&row=4;5;6');
+      await waitReady(page);
+      assert.deepEqual(await typedRows(page), [['1', '2', '3'], ['4', '5', '6']]);
+      assert.equal(await page.locator('#approximate').isChecked(), false);
+      assert.deepEqual(asked, ['/gauss-stepper.html', '/gauss-stepper.html']);
       assert.deepEqual(errors, []);
     } finally {
       await context.close();

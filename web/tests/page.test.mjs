@@ -12,5 +12,6 @@ import './accessibility.mjs';
 import './layout.mjs';
 import './files.mjs';
 import './lesson.mjs';
+import './link.mjs';
 
 after(closeBrowser);
