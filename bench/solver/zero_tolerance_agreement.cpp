@@ -1,0 +1,77 @@
+// How often approximate mode with «Исследовать любую систему» reaches exact mode's verdict (no
+// solution, one, infinitely many) and rank, over generated systems of every kind at each number of
+// digits: the measure docs/numbers.md reports. Prints its tables in Markdown.
+//
+//   zero_tolerance_agreement [--count N] [--seed S]
+//
+// N systems of each kind (2000 by default), drawn from seed S (the documented one by default).
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "testing/system_kinds.h"
+
+namespace {
+
+constexpr std::uint64_t kDocumentedSeed = 20260421;
+
+std::string Percent(int part, int whole) {
+  if (part == whole) return "100";
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f", 100.0 * part / whole);
+  // Never rounded up to a hundred that is not one.
+  if (std::strcmp(text, "100.0") == 0) return "99.9";
+  return text;
+}
+
+void PrintTable(const testkit::AgreementTable& table, const char* title,
+                int testkit::Agreement::*counted) {
+  std::printf("\n%s\n\n| kind |", title);
+  for (int d = solver::kMinDigits; d <= solver::kMaxDigits; ++d) std::printf(" %d |", d);
+  std::printf("\n|---|");
+  for (int d = solver::kMinDigits; d <= solver::kMaxDigits; ++d) std::printf("---|");
+  std::printf("\n");
+  for (std::size_t k = 0; k < testkit::kSystemKinds.size(); ++k) {
+    std::printf("| %s |", testkit::KindName(testkit::kSystemKinds[k]).c_str());
+    for (const testkit::Agreement& cell : table[k])
+      std::printf(" %s |", Percent(cell.*counted, cell.systems).c_str());
+    std::printf("\n");
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int count = 2000;
+  std::uint64_t seed = kDocumentedSeed;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (std::strcmp(argv[i], "--count") == 0) {
+      count = std::atoi(argv[i + 1]);
+    } else if (std::strcmp(argv[i], "--seed") == 0) {
+      seed = std::strtoull(argv[i + 1], nullptr, 10);
+    } else {
+      std::fprintf(stderr, "usage: %s [--count N] [--seed S]\n", argv[0]);
+      return 2;
+    }
+  }
+  if (count < 1) {
+    std::fprintf(stderr, "the count must be at least 1\n");
+    return 2;
+  }
+  const testkit::AgreementTable table = testkit::MeasureAgreement(count, seed);
+  std::printf("%d systems of each kind, seed %llu; %% of them at 1..8 digits\n", count,
+              static_cast<unsigned long long>(seed));
+  PrintTable(table, "The same verdict and the same rank as exact mode:", &testkit::Agreement::both);
+  PrintTable(table, "The same verdict:", &testkit::Agreement::verdicts);
+  // The oracle of the table: exact mode itself, checked against the generator's elimination.
+  for (const auto& kind : table)
+    for (const testkit::Agreement& cell : kind)
+      if (cell.exactAsExpected != cell.systems) {
+        std::fprintf(stderr, "exact mode disagrees with the generator's own elimination\n");
+        return 1;
+      }
+  return 0;
+}
