@@ -191,7 +191,8 @@ GeneratedSystem GenerateSystem(SystemKind kind, lesson::SplitMix64& random) {
   return {};
 }
 
-Outcome SolveAnySystem(const Rows& rows, solver::Mode mode) {
+Outcome SolveAnySystem(const Rows& rows, solver::Mode mode,
+                       std::optional<solver::ToleranceFactor> factor) {
   solver::MemoryBoard board;
   board.n = static_cast<int>(rows[0].size()) - 1;
   board.m = static_cast<int>(rows.size());
@@ -205,6 +206,17 @@ Outcome SolveAnySystem(const Rows& rows, solver::Mode mode) {
     solver.Start([&rows](int col, int row) {
       return rows.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(col));
     });
+    if (factor && mode.approximate) {
+      // The largest magnitude of the whole coefficients, as Start finds it among the typed ones.
+      long norm = 0;
+      for (const auto& row : rows)
+        for (std::size_t c = 0; c + 1 < row.size(); ++c)
+          norm = std::max(norm, std::labs(std::stol(row[c])));
+      solver::SolverState state = solver.state();
+      state.Tolerance =
+          solver::ZeroTolerance(board.m, board.n, numbers::Extended(norm), mode.digits, *factor);
+      solver.Restore(state);
+    }
     // The step a click runs first decides how the solution ended: the zero rows end it only
     // with 0 = b, the last row and the result with the one solution.
     solver::StateCode last{};
@@ -227,7 +239,8 @@ Outcome SolveAnySystem(const Rows& rows, solver::Mode mode) {
   return outcome;
 }
 
-AgreementTable MeasureAgreement(int count, std::uint64_t seed) {
+AgreementTable MeasureAgreement(int count, std::uint64_t seed,
+                                std::optional<solver::ToleranceFactor> factor) {
   AgreementTable table{};
   lesson::SplitMix64 random(seed);
   for (std::size_t k = 0; k < kSystemKinds.size(); ++k) {
@@ -235,7 +248,8 @@ AgreementTable MeasureAgreement(int count, std::uint64_t seed) {
       const GeneratedSystem system = GenerateSystem(kSystemKinds[k], random);
       const Outcome exact = SolveAnySystem(system.rows, solver::Mode::Exact());
       for (int digits = solver::kMinDigits; digits <= solver::kMaxDigits; ++digits) {
-        const Outcome approximate = SolveAnySystem(system.rows, solver::Mode::Approximate(digits));
+        const Outcome approximate =
+            SolveAnySystem(system.rows, solver::Mode::Approximate(digits), factor);
         Agreement& cell = table[k][static_cast<std::size_t>(digits - 1)];
         ++cell.systems;
         if (exact == system.expected) ++cell.exactAsExpected;
@@ -245,6 +259,23 @@ AgreementTable MeasureAgreement(int count, std::uint64_t seed) {
     }
   }
   return table;
+}
+
+std::vector<Disagreement> Disagreements(int count, std::uint64_t seed, int digits,
+                                        std::optional<solver::ToleranceFactor> factor) {
+  std::vector<Disagreement> found;
+  lesson::SplitMix64 random(seed);
+  for (const SystemKind kind : kSystemKinds) {
+    for (int i = 0; i < count; ++i) {
+      GeneratedSystem system = GenerateSystem(kind, random);
+      const Outcome exact = SolveAnySystem(system.rows, solver::Mode::Exact());
+      const Outcome approximate =
+          SolveAnySystem(system.rows, solver::Mode::Approximate(digits), factor);
+      if (!(approximate == exact))
+        found.push_back({kind, std::move(system.rows), exact, approximate});
+    }
+  }
+  return found;
 }
 
 }  // namespace testkit

@@ -7,12 +7,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "lesson/splitmix64.h"
 #include "solver/limits.h"
 #include "solver/mode.h"
+#include "solver/zero_tolerance.h"
 #include "testing/scenarios.h"
 
 namespace testkit {
@@ -52,8 +54,10 @@ struct GeneratedSystem {
 GeneratedSystem GenerateSystem(SystemKind kind, lesson::SplitMix64& random);
 
 // The system solved to its end by the solver alone with «Исследовать любую систему» on: the
-// verdict by the step the solution ended with, the rank from the solver's state.
-Outcome SolveAnySystem(const Rows& rows, solver::Mode mode);
+// verdict by the step the solution ended with, the rank from the solver's state. In approximate
+// mode τ has the program's factor, or `factor` where one is given (to measure others).
+Outcome SolveAnySystem(const Rows& rows, solver::Mode mode,
+                       std::optional<solver::ToleranceFactor> factor = std::nullopt);
 
 // How many of a kind's systems approximate mode at some digits gives the verdict and the rank of
 // exact mode.
@@ -67,7 +71,23 @@ struct Agreement {
 // table[kind][digits - 1], for every kind and digits 1..8.
 using AgreementTable = std::array<std::array<Agreement, solver::kMaxDigits>, kSystemKinds.size()>;
 
-// `count` systems of each kind from the seed, each solved exactly and at every digits 1..8.
-AgreementTable MeasureAgreement(int count, std::uint64_t seed);
+// `count` systems of each kind from the seed, each solved exactly and at every digits 1..8 (with
+// τ's factor `factor` where one is given).
+AgreementTable MeasureAgreement(int count, std::uint64_t seed,
+                                std::optional<solver::ToleranceFactor> factor = std::nullopt);
+
+// A system on which approximate mode at some digits and exact mode differ.
+struct Disagreement {
+  SystemKind kind{};
+  Rows rows;
+  Outcome exact;
+  Outcome approximate;
+};
+
+// The systems MeasureAgreement would draw on which approximate mode at `digits` differs from exact
+// mode, in the order drawn.
+std::vector<Disagreement> Disagreements(
+    int count, std::uint64_t seed, int digits,
+    std::optional<solver::ToleranceFactor> factor = std::nullopt);
 
 }  // namespace testkit
