@@ -53,6 +53,14 @@ void PrintTable(const testkit::AgreementTable& table, const char* title,
       std::printf(" %s |", Percent(cell.*counted, cell.systems).c_str());
     std::printf("\n");
   }
+  // The count behind the percentages, all kinds together: what comparing factors weighs.
+  std::printf("| differing systems, all kinds |");
+  for (std::size_t d = 0; d < table[0].size(); ++d) {
+    int differing = 0;
+    for (const auto& kind : table) differing += kind[d].systems - kind[d].*counted;
+    std::printf(" %d |", differing);
+  }
+  std::printf("\n");
 }
 
 }  // namespace
