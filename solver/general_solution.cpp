@@ -185,6 +185,11 @@ void Solver::GeneralSystemStep() {
     Log("Уравнений не осталось: все неизвестные свободные.");
     return;
   }
+  // Without zero rows no step has said the system is consistent, and the free unknowns are
+  // named only in a consistent one.
+  if (Rank == EqCount)
+    Log("В каждой строке есть главный элемент, поэтому " +
+        Unbroken("rang A = rang Ā = " + Numeral(Rank)) + ": система совместна.");
   Log((basic.size() == 1 ? "Базисное неизвестное (при главном элементе): "
                          : "Базисные неизвестные (при главных элементах): ") +
       LetterList(basic) + ".");
