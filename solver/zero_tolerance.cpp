@@ -66,8 +66,12 @@ std::string ZeroTolerance(int m, int n, const numbers::Extended& norm, int digit
   const mpq_class largest = norm.IsFinite() ? abs(Exactly(norm)) : mpq_class(1);
   mpq_class times(factor.numerator, factor.denominator);
   times.canonicalize();
+  // Below two digits the unit of the last decimal is as large as the genuine values a system of
+  // small whole numbers reaches while it is eliminated, and a τ grown with it hides them: at one
+  // digit it keeps the two-digit unit (docs/numbers.md has the measure).
+  const int unitDigits = std::max(digits, kLeastToleranceDigits);
   const mpq_class tolerance = times * std::max(m, n) * std::max(largest, mpq_class(1)) /
-                              PowerOfTen(static_cast<unsigned long>(digits));
+                              PowerOfTen(static_cast<unsigned long>(unitDigits));
   return RoundedUpToOneDigit(tolerance);
 }
 

@@ -9,7 +9,7 @@
 // is at most the tolerance τ, scaled as numerical libraries scale the tolerance of a rank,
 // max(m, n) · ‖A‖ · ε, with ε the unit of the last kept decimal rather than the machine's:
 //
-//   τ = kZeroToleranceFactor · max(m, n) · max(1, ‖A‖) · 10^−digits,
+//   τ = kZeroToleranceFactor · max(m, n) · max(1, ‖A‖) · 10^−max(digits, 2),
 //
 // rounded up to one significant digit, so that the log can show it ("0,0004"). ‖A‖ is the
 // largest magnitude of the typed coefficients, fixed when the solution starts. The right-hand
@@ -36,6 +36,11 @@ struct ToleranceFactor {
 // and from 3 digits on; a smaller one hides fewer leftovers from 3 digits on, a larger one hides
 // genuine values at 2 digits.
 inline constexpr ToleranceFactor kZeroToleranceFactor{1, 1};
+
+// The fewest digits whose unit τ is scaled by: with one digit τ would be ten times the two-digit
+// one, of the size of the coefficients themselves, and would take most genuine values for zero
+// (7880 of 10 000 generated systems misjudged, against 1536 with the two-digit unit).
+inline constexpr int kLeastToleranceDigits = 2;
 
 // τ for m equations in n unknowns whose typed matrix has the largest magnitude `norm`, at
 // `digits` decimals (1..8), as decimal text in the cells' notation: "0,0003", "2".

@@ -37,7 +37,8 @@ TEST(ZeroTolerance, ScalesWithTheSizeTheNormAndTheDigitsAndIsRoundedUp) {
       {2, 3, "2", 4, {1, 1}, "0,0006"},         // the larger of m and n
       {2, 2, "0,25", 8, {1, 1}, "0,00000002"},  // ‖A‖ below 1 counts as 1
       {2, 2, "0", 8, {1, 1}, "0,00000002"},     // so does an all-zero matrix
-      {10, 10, "9,5", 1, {1, 1}, "10"},         // 9,5: the digit 9 rounded up
+      {10, 10, "9,5", 2, {1, 1}, "1"},          // 0,95: the digit 9 rounded up
+      {3, 3, "9", 1, {1, 1}, "0,3"},            // one digit scales as two: 0,27, not 2,7
       {10, 10, "12345", 3, {1, 1}, "200"},      // 123,45
       {2, 2, "35,8", 2, {1, 2}, "0,4"},         // 0,358 with the factor 1/2
       {1, 2, "7", 8, {3, 1}, "0,0000005"},      // 0,00000042
