@@ -7,6 +7,7 @@
 
 #include "lesson/handout_css.h"
 #include "lesson/russian.h"
+#include "solver/arithmetic.h"
 #include "solver/limits.h"
 #include "solver/notation.h"
 #include "solver/terms.h"
@@ -142,10 +143,88 @@ struct Handout {
   std::string mode;
   std::string letters;  // how the log names x₁…xₙ
   std::vector<Step> steps;
-  // Once the last step has run without a failure: the triangular system and the values.
+  // Once the last step has run without a failure: the system the elimination left, the title of
+  // what follows it and the answer, line by line: the values, the general solution, or the
+  // verdict of a system without a solution.
   std::vector<std::string> result;
+  std::string answerTitle;
   std::vector<std::string> values;
 };
+
+// Whether the unknown of column col has a pivot: the solver's list of pivot columns.
+bool isBasic(const solver::SolverState& state, int col) {
+  for (int k = 0; k < state.Rank; ++k)
+    if (state.BasicCol[static_cast<std::size_t>(k)] == col) return true;
+  return false;
+}
+
+// A basic unknown through the free ones, as the general solution in the log writes it
+// ("x₁ = 4/3 − 2·x₂"), in the handout's names.
+std::string generalLine(const solver::SolverState& state, int col, int n) {
+  const solver::Expression& e = state.Expressed[static_cast<std::size_t>(col)];
+  const bool constant = e.constant != "0";
+  std::string terms;
+  for (int f = 0; f < n; ++f)
+    if (!isBasic(state, f))
+      terms += solver::Term(e.free[static_cast<std::size_t>(f)], variableName(f),
+                            !constant && terms.empty(), solver::kProductTerms);
+  return variableName(col) + " = " +
+         (constant || terms.empty() ? withRealMinus(e.constant) + terms : terms);
+}
+
+// The end of a solution of any kind of system, from what the solver kept: the first `rows` rows
+// of the grid as equations, then the answer.
+void writeResult(Handout& h, const Snapshot& last, int n, bool approximate) {
+  const solver::SolverState& s = last.after;
+  const std::vector<std::vector<std::string>>& grid = h.steps.back().grid;
+  const auto equations = [&](int rows) {
+    for (int r = 0; r < rows && r < static_cast<int>(grid.size()); ++r)
+      h.result.push_back(equation(grid[static_cast<std::size_t>(r)]));
+  };
+  const std::string rank = std::to_string(s.Rank);
+  switch (last.record.kind) {
+    case solver::StateCode::ZeroRows: {
+      // No solution: the pivot rows and the rows 0 = b, b not zero, that decided it.
+      equations(s.Rank);
+      const solver::Arithmetic& arith = solver::ArithmeticFor(approximate);
+      for (std::size_t r = static_cast<std::size_t>(s.Rank); r < grid.size(); ++r)
+        if (arith.Magnitude(grid[r].back()) != numbers::Extended{})
+          h.result.push_back(equation(grid[r]));
+      h.answerTitle = "Вывод:";
+      h.values.push_back("rang A = " + rank + " ≠ rang Ā = " + std::to_string(s.Rank + 1) +
+                         ": система несовместна, решений нет.");
+      break;
+    }
+    case solver::StateCode::GeneralAnswer: {
+      equations(s.Rank);
+      if (h.result.empty()) h.result.push_back("0 = 0");  // every equation crossed out
+      h.answerTitle = "Общее решение:";
+      std::string free;
+      int freeCount = 0;
+      for (int c = 0; c < n; ++c) {
+        if (isBasic(s, c)) {
+          h.values.push_back(generalLine(s, c, n) + ",");
+        } else {
+          free += (free.empty() ? "" : ", ") + variableName(c);
+          ++freeCount;
+        }
+      }
+      h.values.push_back("где " + free + (freeCount == 1 ? " — любое число." : " — любые числа."));
+      break;
+    }
+    case solver::StateCode::Result:
+    case solver::StateCode::LastRow: {
+      // The one solution: the system back substitution worked from, and the values.
+      equations(n);
+      h.answerTitle = "Решение:";
+      for (int c = 0; c < n && c < solver::kMaxVariables; ++c)
+        h.values.push_back(variableName(c) + " = " +
+                           withRealMinus(s.Coef[static_cast<std::size_t>(c)]));
+      break;
+    }
+    default: break;
+  }
+}
 
 Handout makeHandout(const HandoutInput& input) {
   Handout h;
@@ -164,18 +243,11 @@ Handout makeHandout(const HandoutInput& input) {
   }
   h.letters = "В описании решения переменные " + names + " названы буквами " + letters + ".";
   for (const Snapshot& click : input.clicks) h.steps.push_back(makeStep(click, n));
+  // The result, once the last click has ended the solution without a failure.
   if (!input.clicks.empty()) {
     const Snapshot& last = input.clicks.back();
-    // The values, where the last click found the one solution by back substitution; a system
-    // with no solution or infinitely many ends with its verdict in the log instead.
-    const solver::StateCode kind = last.record.kind;
-    const bool unique = kind == solver::StateCode::Result || kind == solver::StateCode::LastRow;
-    if (last.after.State == solver::StateCode::Finished && unique && last.record.failures.empty()) {
-      for (const auto& row : h.steps.back().grid) h.result.push_back(equation(row));
-      for (int c = 0; c < n && c < solver::kMaxVariables; ++c)
-        h.values.push_back(variableName(c) + " = " +
-                           withRealMinus(last.after.Coef[static_cast<std::size_t>(c)]));
-    }
+    if (last.after.State == solver::StateCode::Finished && last.record.failures.empty())
+      writeResult(h, last, n, input.mode.approximate);
   }
   return h;
 }
@@ -342,7 +414,7 @@ std::string HandoutHtml(const HandoutInput& input) {
     htmlLine(out, "h2", "Результат", " id=\"result\"");
     htmlLine(out, "p", "Система после прямого хода:", " class=\"note\"");
     for (const std::string& line : h.result) htmlLine(out, "p", line, " class=\"equation\"");
-    htmlLine(out, "p", "Решение:", " class=\"note\"");
+    htmlLine(out, "p", h.answerTitle, " class=\"note\"");
     for (const std::string& line : h.values) htmlLine(out, "p", line, " class=\"equation\"");
     out += "</section>\n";
   }
@@ -370,7 +442,7 @@ std::string HandoutText(const HandoutInput& input) {
   if (!h.values.empty()) {
     out += "\nРезультат\n---------\nСистема после прямого хода:\n";
     for (const std::string& line : h.result) out += "  " + line + "\n";
-    out += "Решение:\n";
+    out += h.answerTitle + "\n";
     for (const std::string& line : h.values) out += "  " + line + "\n";
   }
   return out;

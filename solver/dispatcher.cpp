@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "numbers/decimal.h"
 #include "solver/limits.h"
 #include "solver/solver.h"
+#include "solver/zero_tolerance.h"
 
 namespace solver {
 
@@ -30,10 +32,22 @@ void Solver::Start(const TypedCell& typed) {
   }
   // Taken only once the copy has succeeded: a failed Start leaves the solver as it was.
   AnySystem = anySystem_;
+  Tolerance.clear();
   if (AnySystem) {
     EqCount = m;
+    if (board_.approximate()) Tolerance = ZeroTolerance(m, n, TypedNorm(), Digits);
     State = NextInPass();  // a single equation has its only row to work from the start
   }
+}
+
+numbers::Extended Solver::TypedNorm() const {
+  numbers::Extended largest;
+  // A cell that does not read is left for the step that reads it to fail on, as it always has.
+  for (int c = 0; c < VarCount(); ++c)
+    for (int r = 0; r < EquationCount(); ++r)
+      if (const auto value = numbers::TryReadDecimal(Cell(c, r)))
+        largest = std::max(largest, numbers::Abs(*value));
+  return largest;
 }
 
 void Solver::Reset() {

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "numbers/extended.h"
+#include "solver/notation.h"
 #include "solver/solver.h"
 #include "solver/terms.h"
+#include "solver/zero_tolerance.h"
 
 namespace solver {
 
@@ -38,7 +40,16 @@ const char kKroneckerCapelli[] =
 }  // namespace
 
 bool Solver::IsZero(const std::string& text) const {
-  return Arith().Magnitude(text) == numbers::Extended{};
+  const numbers::Extended magnitude = Arith().Magnitude(text);
+  if (Tolerance.empty()) return magnitude == numbers::Extended{};
+  return WithinTolerance(magnitude, Tolerance);
+}
+
+void Solver::TakeAsZero(int col, int row) {
+  const std::string text = Cell(col, row);
+  if (Arith().Magnitude(text) == numbers::Extended{}) return;
+  Log(TakenAsZeroLine(col, row, text, Tolerance));
+  SetCell(col, row, "0");
 }
 
 bool Solver::IsBasic(int col) const {
@@ -71,7 +82,10 @@ void Solver::FreeColumnStep() {
   else
     Log(" Все элементы " + C + "-го столбца в строках " + RowRange(row + 1, EqCount) +
         " равны нулю: главного элемента нет.");
-  Log("Значит, " + Letter(col) + " — свободное неизвестное: ему можно придавать любые значения.");
+  for (int r = row; r < EqCount; ++r) TakeAsZero(col, r);
+  // Free it is only in a consistent system: the zero rows decide that after the pass.
+  Log("Значит, " + Letter(col) + " не базисное неизвестное: если система окажется совместной, " +
+      Letter(col) + " будет свободным.");
   if (CurCol < VarCount())
     Log("Делить не на что, столбец пропускаем: переходим к следующему столбцу (" +
         Numeral(CurCol + 1) + "-му), текущей остаётся строка " + Numeral(row + 1) + ".");
@@ -101,43 +115,52 @@ void Solver::ZeroRowsStep() {
   const int n = VarCount();
   const int m = EqCount;
   // Below the pivot rows only zeros are left of the coefficients: each row is 0 = b.
-  std::vector<std::string> lines;
-  bool contradiction = false;
+  // Every cell is read before anything is written: a cell that fails to read fails the step
+  // with the grid and the log as they were.
+  std::vector<bool> zeroRow;
+  std::vector<bool> zeroRight;
   for (int j = Rank; j < m; ++j) {
     bool zero = true;
     for (int i = 0; i < n && zero; ++i) zero = IsZero(Cell(i, j));
-    if (!zero) continue;
-    const std::string b = Cell(n, j);
-    if (IsZero(b)) {
-      lines.push_back("Строка " + Numeral(j + 1) + ": 0 = " + b +
-                      " — верно при любых значениях неизвестных; это уравнение вычёркиваем из "
-                      "системы (в таблице строка остаётся).");
-    } else {
-      contradiction = true;
-      lines.push_back("Строка " + Numeral(j + 1) + ": 0 = " + b +
-                      " — неверно ни при каких значениях неизвестных.");
-    }
+    zeroRow.push_back(zero);
+    zeroRight.push_back(zero && IsZero(Cell(n, j)));
   }
   Select({0, Rank, n, m - 1});
   StepHeader();
   Log("Прямой ход завершён. " + std::string(m - Rank == 1 ? "В строке " : "В строках ") +
       RowRange(Rank + 1, m) + " все коэффициенты при неизвестных равны нулю:");
-  for (const std::string& line : lines) Log(line);
+  bool contradiction = false;
+  for (int j = Rank; j < m; ++j) {
+    const auto k = static_cast<std::size_t>(j - Rank);
+    if (!zeroRow[k]) continue;
+    for (int i = 0; i < n; ++i) TakeAsZero(i, j);
+    if (zeroRight[k]) {
+      TakeAsZero(n, j);
+      Log("Строка " + Numeral(j + 1) + ": " + Unbroken("0 = " + Cell(n, j)) +
+          " — верно при любых значениях неизвестных; это уравнение вычёркиваем из системы (в "
+          "таблице строка остаётся).");
+    } else {
+      contradiction = true;
+      Log("Строка " + Numeral(j + 1) + ": " + Unbroken("0 = " + Cell(n, j)) +
+          " — неверно ни при каких значениях неизвестных.");
+    }
+  }
   const std::string r = Numeral(Rank);
   if (contradiction) {
-    Log("Ранг матрицы системы rang A = " + r +
-        " (столько в ней ненулевых строк); в расширенной матрице ненулевая и строка 0 = b, где "
-        "b ≠ 0 (все такие строки пропорциональны), поэтому rang Ā = " +
-        Numeral(Rank + 1) + ".");
+    Log("Ранг матрицы системы " + Unbroken("rang A = " + r) +
+        " (столько в ней ненулевых строк); в расширенной матрице ненулевая и строка " +
+        Unbroken("0 = b") + ", где " + Unbroken("b ≠ 0") +
+        " (все такие строки пропорциональны), поэтому " +
+        Unbroken("rang Ā = " + Numeral(Rank + 1)) + ".");
     Log(kKroneckerCapelli);
-    Log("Здесь rang A = " + r + " ≠ rang Ā = " + Numeral(Rank + 1) +
+    Log("Здесь " + Unbroken("rang A = " + r + " ≠ rang Ā = " + Numeral(Rank + 1)) +
         ", поэтому система несовместна: решений нет.");
     board_.keepInView(3);
     Ending();
     return;
   }
-  Log("Ранг матрицы системы rang A = " + r + " равен рангу расширенной матрицы rang Ā = " + r +
-      ": ненулевых строк в них поровну.");
+  Log("Ранг матрицы системы " + Unbroken("rang A = " + r) + " равен рангу расширенной матрицы " +
+      Unbroken("rang Ā = " + r) + ": ненулевых строк в них поровну.");
   Log(kKroneckerCapelli);
   Log("Здесь ранги равны, поэтому система совместна.");
   State = Rank == n ? StateCode::Result : StateCode::GeneralSystem;
@@ -162,6 +185,11 @@ void Solver::GeneralSystemStep() {
     Log("Уравнений не осталось: все неизвестные свободные.");
     return;
   }
+  // Without zero rows no step has said the system is consistent, and the free unknowns are
+  // named only in a consistent one.
+  if (Rank == EqCount)
+    Log("В каждой строке есть главный элемент, поэтому " +
+        Unbroken("rang A = rang Ā = " + Numeral(Rank)) + ": система совместна.");
   Log((basic.size() == 1 ? "Базисное неизвестное (при главном элементе): "
                          : "Базисные неизвестные (при главных элементах): ") +
       LetterList(basic) + ".");
@@ -285,23 +313,23 @@ void Solver::GeneralAnswerStep() {
   }
   Log("Частное решение (при " + ones + "): " + particular + ".");
   Log("Базисное решение (при " + zeros + "): " + basicSolution + ".");
+  // No letter n for the count of unknowns: the fifth unknown is called n.
   const std::string r = Numeral(Rank);
-  Log("Ранг матрицы системы равен рангу расширенной матрицы и меньше числа неизвестных: rang A = "
-      "rang Ā = " +
-      r + " < n = " + Numeral(n) +
-      ", поэтому система совместна и имеет бесконечно много решений; свободных неизвестных "
-      "n − r = " +
-      Numeral(n - Rank) + ".");
+  Log("Ранг матрицы системы равен рангу расширенной матрицы и меньше числа неизвестных: " +
+      Unbroken("rang A = rang Ā = " + r + " < " + Numeral(n)) +
+      ", поэтому система совместна и имеет бесконечно много решений; свободных неизвестных: "
+      "число неизвестных минус ранг, " +
+      Unbroken(Numeral(n) + " − " + r + " = " + Numeral(n - Rank)) + ".");
   board_.keepInView(static_cast<int>(board_.logLength() - first));
   Ending();
 }
 
 void Solver::UniqueSolutionRanks() {
-  const std::string n = Numeral(VarCount());
-  Log("Ранг матрицы системы равен рангу расширенной матрицы и числу неизвестных: rang A = "
-      "rang Ā = n = " +
-      n + ", поэтому система совместна и имеет единственное решение" +
-      (Rank < EqCount ? " (вычеркнутые уравнения 0 = 0 этого не меняют)." : "."));
+  Log("Ранг матрицы системы равен рангу расширенной матрицы и числу неизвестных: " +
+      Unbroken("rang A = rang Ā = " + Numeral(VarCount())) +
+      ", поэтому система совместна и имеет единственное решение" +
+      (Rank < EqCount ? " (вычеркнутые уравнения " + Unbroken("0 = 0") + " этого не меняют)."
+                      : std::string(".")));
   board_.keepInView(VarCount() + 2);
 }
 

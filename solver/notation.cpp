@@ -44,6 +44,17 @@ std::string KeepingCellNamesWhole(std::string_view text) {
   return shown;
 }
 
+std::string Unbroken(std::string_view text) {
+  std::string kept;
+  for (const char c : text) {
+    if (c == ' ')
+      kept += "\u00a0";
+    else
+      kept += c;
+  }
+  return kept;
+}
+
 std::size_t DisplayWidth(std::string_view text) {
   std::size_t columns = 0;
   for (const char c : text)

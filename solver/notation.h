@@ -25,6 +25,10 @@ std::string CellName(int col, int row);
 // written as no-break spaces. A screen reader gets the text as it stands.
 std::string KeepingCellNamesWhole(std::string_view text);
 
+// text with every blank a no-break space: a formula ("rang A = 2", "4 − 3 = 1") that a box
+// wrapping its lines keeps on one line.
+std::string Unbroken(std::string_view text);
+
 // Display width of UTF-8 text: one column a code point, which holds for the digits, letters,
 // signs and subscripts a matrix shows.
 std::size_t DisplayWidth(std::string_view text);

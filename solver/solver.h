@@ -27,7 +27,8 @@ class Solver : private SolverState {
   // in exact mode (the mode is read for every cell). A cell that does not convert ends the copy
   // there. Locking the input and running the first Next are the window's part.
   // When any system is examined (SetAnySystem), the grid has m rows, m read from the board, and
-  // the solution keeps the setting and m until the next Start.
+  // the solution keeps the setting and m until the next Start; in approximate mode Start also
+  // fixes the tolerance τ from the typed matrix (solver/zero_tolerance.h).
   void Start(const TypedCell& typed);
 
   // One click on Next: the step number goes up by one and the step of State runs.
@@ -84,7 +85,14 @@ class Solver : private SolverState {
   // The closing line of a solution with a single answer: the ranks and n compared.
   void UniqueSolutionRanks();
   void Ending();  // the end line and the credits
+  // Whether a value is zero where any system decides zero: exactly, or in approximate mode
+  // within the tolerance τ.
   bool IsZero(const std::string& text) const;
+  // A cell IsZero has taken for zero: unless its value is exactly zero, the log says so and the
+  // grid shows 0, the value every later step works with.
+  void TakeAsZero(int col, int row);
+  // ‖A‖ for τ: the largest magnitude of the coefficients as Start has copied them.
+  numbers::Extended TypedNorm() const;
   bool IsBasic(int col) const;
   // Row `row` of the working grid as an equation in the log's notation (result.cpp).
   std::string EquationLine(int row) const;

@@ -63,6 +63,10 @@ struct SolverState {
   std::array<std::int32_t, kMaxRows> BasicCol{};
   // By column: the expression of each basic unknown expressed so far.
   std::array<Expression, kMaxVariables> Expressed;
+  // In approximate mode, τ as the log shows it (solver/zero_tolerance.h): a value of at most τ
+  // in magnitude is taken for zero. Fixed by Start from the typed matrix; empty in exact mode,
+  // where only zero is zero.
+  std::string Tolerance;
 };
 
 }  // namespace solver

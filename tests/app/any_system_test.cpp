@@ -2,11 +2,15 @@
 // equations in n unknowns typed, opened from a file and solved to its general solution, and the
 // window as it always was once the item is unchecked.
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include "app/system_files.h"
 #include "controls/handler.h"
@@ -90,12 +94,50 @@ TEST_F(AnySystemTest, AThreeByFourSystemEndsWithItsGeneralSolution) {
   EXPECT_EQ(f.StringGrid2->rowCount(), 3);
   for (int i = 0; i < 30 && f.Button1->isEnabled(); ++i) next();
   EXPECT_TRUE(failureTexts().isEmpty()) << failureTexts().join('\n').toStdString();
-  EXPECT_TRUE(
-      log().contains("Значит, y — свободное неизвестное: ему можно придавать любые значения."));
+  EXPECT_TRUE(log().contains(
+      "Значит, y не базисное неизвестное: если система окажется совместной, y будет свободным."));
   EXPECT_TRUE(log().contains("Общее решение:"));
   f.grab().save(QStringLiteral(GAUSS_SCREENSHOT_DIR "/any-system-general-solution.png"));
   click(f.Button3);
   EXPECT_TRUE(f.AnySystemItem->isEnabled());
+}
+
+// The log wraps its lines at its width, but never inside a formula of the option's lines, which
+// keeps its blanks as no-break spaces: «rang A = 2», «|0,00004| ≤ τ = 0,0003», «3 − 2 = 1».
+// The singular system of 1…9 at 5 digits has each of them, in lines the box wraps.
+TEST_F(AnySystemTest, TheLogKeepsEachFormulaOnOneRow) {
+  TForm1& f = form();
+  pressCtrlI();
+  clickArrow(f.EquationsUpDown, controls::UpDown::Arrow::Down);
+  enterSystem({{"1", "2", "3", "6"}, {"4", "5", "6", "15"}, {"7", "8", "9", "24"}});
+  start();
+  for (int i = 0; i < 30 && f.Button1->isEnabled(); ++i) next();
+  ASSERT_TRUE(failureTexts().isEmpty()) << failureTexts().join('\n').toStdString();
+  ASSERT_TRUE(logText().contains(QStringLiteral("считаем нулём")));
+  QTextDocument& document = *f.Memo1->document();
+  int formulas = 0;
+  int wrappedLines = 0;
+  for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+    document.documentLayout()->blockBoundingRect(b);  // laid out at the box's width
+    const QTextLayout& layout = *b.layout();
+    const QString text = b.text();
+    if (!text.contains(QChar(0x00a0))) continue;
+    if (layout.lineCount() > 1) ++wrappedLines;
+    // Each run between ordinary blanks that holds a no-break space is one formula.
+    for (qsizetype start = 0; start < text.size();) {
+      qsizetype end = text.indexOf(QLatin1Char(' '), start);
+      if (end < 0) end = text.size();
+      if (text.mid(start, end - start).contains(QChar(0x00a0))) {
+        ++formulas;
+        EXPECT_EQ(layout.lineForTextPosition(static_cast<int>(start)).lineNumber(),
+                  layout.lineForTextPosition(static_cast<int>(end - 1)).lineNumber())
+            << text.mid(start, end - start).toStdString();
+      }
+      start = end + 1;
+    }
+  }
+  EXPECT_GE(formulas, 9);
+  EXPECT_GE(wrappedLines, 5);
 }
 
 // A file of m equations opens while the item is checked and sets both counts; unchecked, the same

@@ -70,8 +70,6 @@ TEST_F(AnySystemLesson, AFreeColumnRecordsNoPivotAndTheRowsMoveOnWithoutIt) {
   const std::string text = lesson::HandoutText(input);
   EXPECT_NE(text.find("R\u2083 \u2190 R\u2083 + 1\u00b7R\u2082"), std::string::npos) << text;
   EXPECT_NE(text.find("Общее решение:"), std::string::npos);
-  // Infinitely many solutions: no values of x₁…x₄ stand at the end.
-  EXPECT_EQ(text.find("x\u2081 = "), std::string::npos) << text;
 }
 
 TEST_F(AnySystemLesson, TheSelfCheckAsksAboutPivotsOnlyWhereThereIsOne) {
@@ -94,6 +92,86 @@ TEST_F(AnySystemLesson, TheSelfCheckAsksAboutPivotsOnlyWhereThereIsOne) {
 }  // namespace
 
 namespace {
+
+// A handout of any kind of system ends as a square system's does, with the system the
+// elimination left and the answer: the general solution, the verdict without a solution, or the
+// values; equations crossed out as 0 = 0 are left out, as the log leaves them out.
+TEST(AnySystemHandout, EndsWithTheResultAsASquareSystemsDoes) {
+  struct Case {
+    const char* name;
+    testkit::Rows rows;
+    int digits;  // 0: exact
+    const char* ending;
+  };
+  const Case cases[] = {
+      {"infinitely many", kThreeInFour, 0,
+       "Результат\n"
+       "---------\n"
+       "Система после прямого хода:\n"
+       "  2x₁ + 4x₂ + 3x₃ + x₄ = 8\n"
+       "  −1/2x₃ + 1/2x₄ = −1\n"
+       "  2x₄ = 1\n"
+       "Общее решение:\n"
+       "  x₁ = −2·x₂,\n"
+       "  x₃ = 5/2,\n"
+       "  x₄ = 1/2,\n"
+       "  где x₂ — любое число.\n"},
+      {"none",
+       {{"1", "1", "1", "6"}, {"1", "-1", "0", "-1"}, {"0", "1", "-1", "-1"}, {"2", "0", "1", "6"}},
+       0,
+       "Результат\n"
+       "---------\n"
+       "Система после прямого хода:\n"
+       "  2x₁ + x₃ = 6\n"
+       "  −x₂ − 1/2x₃ = −4\n"
+       "  −3/2x₃ = −5\n"
+       "  0 = −1\n"
+       "Вывод:\n"
+       "  rang A = 3 ≠ rang Ā = 4: система несовместна, решений нет.\n"},
+      {"one, two equations 0 = 0 crossed out",
+       {{"8", "-5", "-36"}, {"2", "6", "20"}, {"9", "-7", "-46"}, {"-9", "6", "42"}},
+       5,
+       "Результат\n"
+       "---------\n"
+       "Система после прямого хода:\n"
+       "  x₁ − 0,77778x₂ = −5,11111\n"
+       "  x₂ = 4\n"
+       "Решение:\n"
+       "  x₁ = −1,99999\n"
+       "  x₂ = 4\n"},
+      {"every unknown free",
+       {{"0", "0", "0"}, {"0", "0", "0"}},
+       0,
+       "Результат\n"
+       "---------\n"
+       "Система после прямого хода:\n"
+       "  0 = 0\n"
+       "Общее решение:\n"
+       "  где x₁, x₂ — любые числа.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testkit::LessonDriver session;
+    session.lesson.setAnySystem(true);
+    session.type(c.rows);
+    session.setExact(c.digits == 0);
+    if (c.digits > 0) session.setDigits(c.digits);
+    session.start();
+    while (session.board().nextEnabled) session.next();
+    ASSERT_EQ(session.failures, std::vector<std::string>{});
+    const std::string text = session.lesson.handout(false);
+    EXPECT_TRUE(text.ends_with(std::string("\n\n") + c.ending)) << text.substr(text.size() - 400);
+    // The page ends with the same lines in its result section.
+    const std::string html = session.lesson.handout(true);
+    const std::size_t result = html.find("<section class=\"result\"");
+    ASSERT_NE(result, std::string::npos);
+    std::string lines(c.ending);
+    const std::string last =
+        lines.substr(lines.rfind("\n  ") + 3, lines.size() - lines.rfind("\n  ") - 4);
+    EXPECT_NE(html.find("<p class=\"equation\">" + last + "</p>", result), std::string::npos)
+        << last;
+  }
+}
 
 // After a free column the pivot row runs behind the column: the exchange that brings z's pivot up
 // names rows 2 and 3, not the column's number.

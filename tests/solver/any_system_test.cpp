@@ -27,6 +27,13 @@ using testkit::Rows;
 const std::string kLetters = "xyzmnopqrs";
 const std::string kMinus = " \u2212 ";
 
+// A formula as the log keeps it on one line: its blanks no-break spaces.
+std::string Unbroken(std::string text) {
+  std::string kept;
+  for (const char c : text) kept += c == ' ' ? std::string("\u00a0") : std::string(1, c);
+  return kept;
+}
+
 mpq_class rational(const std::string& s) { return testkit::Rational(s); }
 
 using Matrix = std::vector<std::vector<mpq_class>>;
@@ -248,7 +255,8 @@ TEST_F(AnySystem, EveryKindOfSystemGetsItsVerdictAndAnAnswerThatHolds) {
       switch (c.verdict) {
         case Verdict::kNone: {
           ASSERT_EQ(rAugmented, r + 1) << "the table's verdict";
-          EXPECT_TRUE(logged("Здесь rang A = " + R + " ≠ rang Ā = " + std::to_string(r + 1) +
+          EXPECT_TRUE(logged("Здесь " +
+                             Unbroken("rang A = " + R + " ≠ rang Ā = " + std::to_string(r + 1)) +
                              ", поэтому система несовместна: решений нет."));
           EXPECT_FALSE(logged("Общее решение:"));
           EXPECT_FALSE(logged("Из системы находим:"));
@@ -262,24 +270,24 @@ TEST_F(AnySystem, EveryKindOfSystemGetsItsVerdictAndAnAnswerThatHolds) {
           std::map<char, mpq_class> x;
           for (std::size_t k = 1; k <= n; ++k) x[(found + k)->at(0)] = rational(found[k].substr(4));
           EXPECT_TRUE(satisfies(c.rows, x, tolerance));
-          EXPECT_EQ(
-              *(found + static_cast<std::ptrdiff_t>(n) + 1),
-              "Ранг матрицы системы равен рангу расширенной матрицы и числу неизвестных: "
-              "rang A = rang Ā = n = " +
-                  N + ", поэтому система совместна и имеет единственное решение" +
-                  (c.rows.size() > n ? " (вычеркнутые уравнения 0 = 0 этого не меняют)." : "."));
+          EXPECT_EQ(*(found + static_cast<std::ptrdiff_t>(n) + 1),
+                    "Ранг матрицы системы равен рангу расширенной матрицы и числу неизвестных: " +
+                        Unbroken("rang A = rang Ā = " + N) +
+                        ", поэтому система совместна и имеет единственное решение" +
+                        (c.rows.size() > n
+                             ? " (вычеркнутые уравнения " + Unbroken("0 = 0") + " этого не меняют)."
+                             : std::string(".")));
           break;
         }
         case Verdict::kInfinite: {
           ASSERT_EQ(rAugmented, r);
           ASSERT_LT(r, static_cast<int>(n)) << "the table's verdict";
           EXPECT_TRUE(logged(
-              "Ранг матрицы системы равен рангу расширенной матрицы и меньше числа неизвестных: "
-              "rang A = rang Ā = " +
-              R + " < n = " + N +
+              "Ранг матрицы системы равен рангу расширенной матрицы и меньше числа неизвестных: " +
+              Unbroken("rang A = rang Ā = " + R + " < " + N) +
               ", поэтому система совместна и имеет бесконечно много решений; свободных "
-              "неизвестных n − r = " +
-              std::to_string(static_cast<int>(n) - r) + "."));
+              "неизвестных: число неизвестных минус ранг, " +
+              Unbroken(N + " − " + R + " = " + std::to_string(static_cast<int>(n) - r)) + "."));
           const auto particular = parseValues(after(log(), "Частное решение (при "));
           const auto basic = parseValues(after(log(), "Базисное решение (при "));
           EXPECT_TRUE(satisfies(c.rows, particular, tolerance)) << "the particular solution";
@@ -356,7 +364,7 @@ TEST_F(AnySystem, ThreeEquationsInFourUnknownsInExactMode) {
       "",
       "= 5 =",
       " Все элементы 2-го столбца в строках 2–3 равны нулю: главного элемента нет.",
-      "Значит, y — свободное неизвестное: ему можно придавать любые значения.",
+      "Значит, y не базисное неизвестное: если система окажется совместной, y будет свободным.",
       "Делить не на что, столбец пропускаем: переходим к следующему столбцу (3-му), текущей "
       "остаётся строка 2.",
       "",
@@ -382,6 +390,8 @@ TEST_F(AnySystem, ThreeEquationsInFourUnknownsInExactMode) {
       " — 1/2z + 1/2m = -1",
       "2m = 1",
       "------------------",
+      "В каждой строке есть главный элемент, поэтому "
+      "rang\u00a0A\u00a0=\u00a0rang\u00a0Ā\u00a0=\u00a03: система совместна.",
       "Базисные неизвестные (при главных элементах): x, z, m.",
       "Свободное неизвестное: y — ему можно придавать любые значения.",
       "Обратный ход: выражаем базисные неизвестные через свободные, начиная с последнего "
@@ -412,9 +422,10 @@ TEST_F(AnySystem, ThreeEquationsInFourUnknownsInExactMode) {
       "где y — любое число.",
       "Частное решение (при y = 1): x = -2, y = 1, z = 5/2, m = 1/2.",
       "Базисное решение (при y = 0): x = 0, y = 0, z = 5/2, m = 1/2.",
-      "Ранг матрицы системы равен рангу расширенной матрицы и меньше числа неизвестных: rang A = "
-      "rang Ā = 3 < n = 4, поэтому система совместна и имеет бесконечно много решений; свободных "
-      "неизвестных n − r = 1.",
+      "Ранг матрицы системы равен рангу расширенной матрицы и меньше числа неизвестных: "
+      "rang\u00a0A\u00a0=\u00a0rang\u00a0Ā\u00a0=\u00a03\u00a0<\u00a04, поэтому система "
+      "совместна и имеет бесконечно много решений; свободных неизвестных: число неизвестных "
+      "минус ранг, 4\u00a0−\u00a03\u00a0=\u00a01.",
       "",
       "         КОНЕЦ РЕШЕНИЯ!",
   };
@@ -441,18 +452,21 @@ TEST_F(AnySystem, AnInconsistentSystemEndsAtTheZeroRows) {
       (Lines{
           "= 11 =",
           " Элемент 3-го столбца в строке 3, последней, равен нулю: главного элемента нет.",
-          "Значит, z — свободное неизвестное: ему можно придавать любые значения.",
+          // Not free: the system is not known to be consistent yet, and it is not.
+          "Значит, z не базисное неизвестное: если система окажется совместной, z будет "
+          "свободным.",
           "Делить не на что, столбец пропускаем; это был последний столбец.",
           "",
           "= 12 =",
           "Прямой ход завершён. В строке 3 все коэффициенты при неизвестных равны нулю:",
-          "Строка 3: 0 = -0,5 — неверно ни при каких значениях неизвестных.",
-          "Ранг матрицы системы rang A = 2 (столько в ней ненулевых строк); в расширенной "
-          "матрице ненулевая и строка 0 = b, где b ≠ 0 (все такие строки пропорциональны), "
-          "поэтому rang Ā = 3.",
+          "Строка 3: 0\u00a0=\u00a0-0,5 — неверно ни при каких значениях неизвестных.",
+          "Ранг матрицы системы rang\u00a0A\u00a0=\u00a02 (столько в ней ненулевых строк); в "
+          "расширенной матрице ненулевая и строка 0\u00a0=\u00a0b, где b\u00a0≠\u00a00 (все такие "
+          "строки пропорциональны), поэтому rang\u00a0Ā\u00a0=\u00a03.",
           "По теореме Кронекера — Капелли система линейных уравнений совместна тогда и только "
           "тогда, когда ранг её матрицы равен рангу расширенной матрицы.",
-          "Здесь rang A = 2 ≠ rang Ā = 3, поэтому система несовместна: решений нет.",
+          "Здесь rang\u00a0A\u00a0=\u00a02\u00a0≠\u00a0rang\u00a0Ā\u00a0=\u00a03, поэтому система "
+          "несовместна: решений нет.",
           "",
           "         КОНЕЦ РЕШЕНИЯ!",
       }));
@@ -505,9 +519,8 @@ TEST_F(AnySystem, ASquareRegularSystemIsTheSquareEliminationAndTheRanks) {
       ASSERT_EQ(session.failures, Lines{});
       Lines expected = off.lesson.board().log.lines();
       expected.insert(expected.end() - 9,
-                      "Ранг матрицы системы равен рангу расширенной матрицы и числу неизвестных: "
-                      "rang A = rang Ā = n = " +
-                          std::to_string(rows.size()) +
+                      "Ранг матрицы системы равен рангу расширенной матрицы и числу неизвестных: " +
+                          Unbroken("rang A = rang Ā = " + std::to_string(rows.size())) +
                           ", поэтому система совместна и имеет единственное решение.");
       EXPECT_EQ(log(), expected);
       EXPECT_EQ(session.board().row(0), off.board().row(0));

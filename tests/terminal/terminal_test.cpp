@@ -311,8 +311,8 @@ TEST(Terminal, AnySystemGoesOnToTheRanks) {
                   "переменных.\n"));
   EXPECT_TRUE(run.printed("Система, 4 уравнения, 3 неизвестных:\n"));
   EXPECT_TRUE(
-      run.printed("Здесь rang A = 3 ≠ rang Ā = 4, поэтому система несовместна: решений "
-                  "нет.\n"))
+      run.printed("Здесь rang\u00a0A\u00a0=\u00a03\u00a0≠\u00a0rang\u00a0Ā\u00a0=\u00a04, поэтому "
+                  "система несовместна: решений нет.\n"))
       << run.out.str();
   EXPECT_EQ(run.view().phase, lesson::Phase::Finished);
 }
