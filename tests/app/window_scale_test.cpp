@@ -130,13 +130,18 @@ TEST_F(ScaleTest, KeysStepTheScaleAsFarAsTheScreenTakesIt) {
     const int before = f.scalePercent();
     SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
     auto at = std::find(steps.begin(), steps.end(), expected);
-    if (c.direction > 0 && at + 1 != steps.end() && *(at + 1) <= largest) expected = *(at + 1);
-    if (c.direction < 0 && at != steps.begin()) expected = *(at - 1);
-    if (c.direction == 0) expected = 100;
+    if (c.direction > 0) {
+      if (at + 1 != steps.end() && *(at + 1) <= largest) expected = *(at + 1);
+    } else if (c.direction < 0) {
+      if (at != steps.begin()) expected = *(at - 1);
+    } else {
+      expected = 100;
+    }
     press(c.key, c.modifiers);
     EXPECT_EQ(f.scalePercent(), expected);
-    if (f.scalePercent() != before)
+    if (f.scalePercent() != before) {
       EXPECT_EQ(notice(), QStringLiteral("Масштаб %1 %").arg(f.scalePercent()));
+    }
     EXPECT_EQ(f.LargerItem->isEnabled(), f.scalePercent() < largest);
     EXPECT_EQ(f.SmallerItem->isEnabled(), f.scalePercent() > 100);
   }

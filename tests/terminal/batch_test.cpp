@@ -202,8 +202,9 @@ TEST_F(SolveFiles, AnySystemTakesTheFilesEquations) {
   const Solved any = solve({"--solve", system, "--exact", "--any"});
   EXPECT_EQ(any.status, 0) << any.err;
   EXPECT_EQ(any.err, "");
-  EXPECT_NE(any.out.find("\nЗдесь rang A = 3 ≠ rang Ā = 4, поэтому система несовместна: решений "
-                         "нет.\n"),
+  // The formula's blanks are no-break spaces: the log keeps it on one line.
+  EXPECT_NE(any.out.find("\nЗдесь rang\u00A0A\u00A0=\u00A03\u00A0≠\u00A0rang\u00A0Ā\u00A0=\u00A04, "
+                         "поэтому система несовместна: решений нет.\n"),
             std::string::npos)
       << any.out;
   const Solved square = solve({"--solve", system, "--exact"});
