@@ -116,6 +116,8 @@ std::optional<lesson::ClassSet> ClassSetDialog::ask(const lesson::VariantChoice&
                               : QStringLiteral("строки не меняются"),
               QString::fromStdString(
                   lesson::GenitiveCountOf(lesson::kMaxClassSetVariants, "варианта", "вариантов"))));
+  // Read out as the dialog opens: the label takes no focus of its own.
+  setAccessibleDescription(ChoiceLabel->text());
   onActivate = [this] {
     FromEdit->setFocus();
     FromEdit->selectAll();

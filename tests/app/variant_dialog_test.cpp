@@ -430,6 +430,8 @@ TEST_F(ClassSetTest, EveryControlIsNamedAndEveryCaptionFits) {
         EXPECT_TRUE(r.rect().contains(QRect(w->mapTo(&r, QPoint(0, 0)), w->size())));
       }
       EXPECT_EQ(r.FromEdit->accessibleName(), QStringLiteral("Первый вариант"));
+      // The choices, which the label shows, told as the dialog opens.
+      EXPECT_EQ(r.accessibleDescription(), r.ChoiceLabel->text());
       EXPECT_EQ(r.ToEdit->accessibleDescription(), QStringLiteral("от 1 до 99999"));
       for (QAbstractButton* b : r.findChildren<QAbstractButton*>())
         EXPECT_LT(b->fontMetrics().horizontalAdvance(b->text()), b->width());
