@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "lesson/lesson.h"
 #include "lesson/russian.h"
 #include "lesson/splitmix64.h"
 #include "numbers/decimal.h"
@@ -225,18 +226,23 @@ std::string AnswerLine(int number, const std::vector<std::string>& values) {
 }
 
 ApproximateEnd ApproximateAnswer(const Variant& variant, int digits) {
-  Run run(variant.rows, solver::Mode::Approximate(digits));
+  // Solved as a student solves it, through the lesson's own top level: a step that fails is how
+  // this solution ends, and the key reports the step with the message the student would read.
+  Lesson lesson;
+  lesson.setVariables(static_cast<int>(variant.rows.size()));
+  lesson.setApproximate(true);
+  lesson.setDigits(digits);
+  lesson.setSystem(variant.rows);
   ApproximateEnd end;
-  // A step that fails here is how this solution ends, not a failure of the caller: the message
-  // is what the key reports, as the checker's copy keeps a step's failure to itself.
-  try {
-    while (run.solver.state().State != solver::StateCode::Finished) run.solver.Next();
-  } catch (const numbers::Error& error) {
-    end.failedStep = run.solver.state().StepNo;
-    end.failure = error.what();
+  std::optional<std::string> failure = lesson.attempt([&lesson] { lesson.start(); });
+  while (!failure && lesson.phase() == Phase::Running)
+    failure = lesson.attempt([&lesson] { lesson.next(); });
+  if (failure) {
+    end.failedStep = lesson.state().StepNo;
+    end.failure = *failure;
     return end;
   }
-  const auto& values = run.solver.state().Coef;
+  const auto& values = lesson.state().Coef;
   end.values.assign(values.begin(),
                     values.begin() + static_cast<std::ptrdiff_t>(variant.rows.size()));
   return end;
