@@ -2,9 +2,14 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "lesson/class_set.h"
+#include "lesson/files.h"
+#include "lesson/lesson.h"
 #include "lesson/russian.h"
 #include "lesson/variant.h"
 #include "numbers/error.h"
@@ -14,6 +19,8 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <shellapi.h>
 #endif
 
 namespace {
@@ -22,6 +29,9 @@ struct Request {
   int from = 0;
   int to = 0;
   lesson::VariantChoice choice;
+  std::optional<int> digits;  // the key in approximate mode
+  bool sheet = false;         // a class set into a file rather than the answers on stdout
+  std::string out;            // the set's file
 };
 
 // The sizes the window solves, as the messages state them.
@@ -62,10 +72,22 @@ void readVariableCount(std::string_view text, Request& request) {
                          "»: нужно целое число " + variableRange());
 }
 
+// The digits of the lesson's approximate mode, refused as the lesson refuses them.
+void readDigits(std::string_view text, Request& request) {
+  const int digits = readNumber(text);
+  if (!lesson::kDigitsRange.contains(digits))
+    throw numbers::Error(
+        lesson::RangeFailure(lesson::kDigitsRefusal, std::string(text), lesson::kDigitsRange));
+  request.digits = digits;
+}
+
+constexpr std::string_view kOptions[] = {"--answers",     "--sheet",     "--n",
+                                         "--whole",       "--fractions", "--exchange",
+                                         "--no-exchange", "--digits",    "--out"};
+
 // Ours when any of the options is given; then every argument must be one of them.
 bool isOurs(std::string_view arg) {
-  for (const std::string_view option :
-       {"--answers", "--n", "--whole", "--fractions", "--exchange", "--no-exchange"}) {
+  for (const std::string_view option : kOptions) {
     if (arg == option ||
         (arg.starts_with(option) && arg.size() > option.size() && arg[option.size()] == '='))
       return true;
@@ -73,11 +95,28 @@ bool isOurs(std::string_view arg) {
   return false;
 }
 
-Request readCommandLine(int argc, char** argv) {
+// What follows an option that takes a value, when the value is missing.
+std::string missingValue(std::string_view option) {
+  if (option == "--answers") return "После --answers нужен диапазон вариантов, например 1-30";
+  if (option == "--sheet") return "После --sheet нужен диапазон вариантов, например 1-30";
+  if (option == "--digits")
+    return "После --digits нужно число знаков после запятой " +
+           lesson::RangeText(lesson::kDigitsRange.low, lesson::kDigitsRange.high);
+  if (option == "--out") return "После --out нужно имя файла, например комплект.html";
+  return "После --n нужно число переменных " + variableRange();
+}
+
+Request readCommandLine(const std::vector<std::string>& args) {
   Request request;
-  bool rangeGiven = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
+  // The list of what is possible names the options of the command asked for.
+  for (const std::string_view arg : args)
+    request.sheet = request.sheet || arg == "--sheet" || arg.starts_with("--sheet=");
+  bool answersGiven = false;
+  bool sheetGiven = false;
+  bool outGiven = false;
+  const std::size_t argc = args.size();
+  for (std::size_t i = 0; i < argc; ++i) {
+    std::string_view arg = args[i];
     std::string_view value;
     bool valueGiven = false;
     if (const std::size_t equals = arg.find('='); arg.starts_with("--") && equals != arg.npos) {
@@ -85,39 +124,76 @@ Request readCommandLine(int argc, char** argv) {
       arg = arg.substr(0, equals);
       valueGiven = true;
     }
-    if (arg == "--answers" || arg == "--n") {
+    if (arg == "--answers" || arg == "--sheet" || arg == "--n" || arg == "--digits" ||
+        arg == "--out") {
       if (!valueGiven) {
         // The option's value is missing.
-        if (i + 1 >= argc)
-          throw numbers::Error(arg == "--answers"
-                                   ? "После --answers нужен диапазон вариантов, например 1-30"
-                                   : "После --n нужно число переменных " + variableRange());
-        value = argv[++i];
+        if (i + 1 >= argc) throw numbers::Error(missingValue(arg));
+        value = args[++i];
       }
-      if (arg == "--answers") {
+      if (arg == "--answers" || arg == "--sheet") {
         readRange(value, request);
-        rangeGiven = true;
-      } else {
+        (arg == "--sheet" ? sheetGiven : answersGiven) = true;
+      } else if (arg == "--n") {
         readVariableCount(value, request);
+      } else if (arg == "--digits") {
+        readDigits(value, request);
+      } else {
+        if (value.empty()) throw numbers::Error(missingValue(arg));
+        request.out = value;
+        outGiven = true;
       }
     } else if (!valueGiven && (arg == "--whole" || arg == "--fractions")) {
       request.choice.fractions = arg == "--fractions";
     } else if (!valueGiven && (arg == "--exchange" || arg == "--no-exchange")) {
       request.choice.exchange = arg == "--exchange";
     } else {
-      // Nothing else goes with the list of answers.
-      throw numbers::Error("Неизвестный параметр «" + std::string(argv[i]) +
-                           "»; возможны --answers, --n, --whole, --fractions, --exchange, "
-                           "--no-exchange");
+      // Nothing else goes with the list of answers or the class set.
+      throw numbers::Error("Неизвестный параметр «" + args[i] +
+                           (request.sheet ? "»; возможны --sheet, --n, --whole, --fractions, "
+                                            "--exchange, --no-exchange, --digits, --out"
+                                          : "»; возможны --answers, --n, --whole, --fractions, "
+                                            "--exchange, --no-exchange"));
     }
   }
+  // One command at a time: the two ranges could differ.
+  if (answersGiven && sheetGiven)
+    throw numbers::Error(
+        "Нужно что-то одно: --answers (ответы на экран) или --sheet (комплект в файл)");
+  // The options of the set without its range.
+  if (!answersGiven && !sheetGiven && outGiven)
+    throw numbers::Error("Не указан диапазон вариантов: --sheet ОТ-ДО, например --sheet 1-30");
   // The options of the list without the list.
-  if (!rangeGiven)
+  if (!answersGiven && !sheetGiven)
     throw numbers::Error("Не указан диапазон вариантов: --answers ОТ-ДО, например --answers 1-30");
+  if (sheetGiven && !outGiven)
+    throw numbers::Error("Не указан файл комплекта: --out ФАЙЛ.html, например --out комплект.html");
+  // The list goes to the screen: a file named for it would stay empty.
+  if (answersGiven && outGiven)
+    throw numbers::Error(
+        "Параметр --out — только для комплекта (--sheet): --answers выводит "
+        "ответы на экран");
   return request;
 }
 
 #ifdef _WIN32
+// The arguments as typed, in UTF-8, as the lesson's files take a name: a window program's argv is
+// in the ANSI code page, which has no letters for a name in another script.
+std::vector<std::string> argumentsOf(int, char**) {
+  int count = 0;
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> args;
+  for (int i = 1; wide && i < count; ++i) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(size > 0 ? size : 1), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, text.data(), size, nullptr, nullptr);
+    text.resize(text.size() - 1);  // the terminating zero
+    args.push_back(std::move(text));
+  }
+  LocalFree(wide);
+  return args;
+}
+
 // A window program has no console. Written into a pipe or a file, its output has the handles it
 // was given; started from a console, it writes into that console. The bytes are UTF-8 with "\n"
 // line ends, as on every other system.
@@ -136,21 +212,31 @@ void connectOutput() {
   _setmode(_fileno(stderr), _O_BINARY);
 }
 #else
+std::vector<std::string> argumentsOf(int argc, char** argv) { return {argv + 1, argv + argc}; }
+
 void connectOutput() {}
 #endif
 
-int printAnswers(int argc, char** argv) {
-  const Request request = readCommandLine(argc, argv);
+void printAnswers(const Request& request) {
   for (int number = request.from; number <= request.to; ++number) {
     lesson::VariantChoice choice = request.choice;
     choice.number = number;
-    const std::string line = lesson::AnswerLine(number, lesson::MakeVariant(choice)) + "\n";
+    const std::string line =
+        lesson::KeyLine(number, lesson::MakeVariant(choice), request.digits) + "\n";
     std::fwrite(line.data(), 1, line.size(), stdout);
   }
   // The output went nowhere (a full disk, a closed pipe).
   if (std::fflush(stdout) != 0 || std::ferror(stdout))
     throw numbers::Error("Не удалось вывести ответы");
-  return 0;
+}
+
+lesson::ClassSet classSetOf(const Request& request) {
+  lesson::ClassSet set;
+  set.from = request.from;
+  set.to = request.to;
+  set.choice = request.choice;
+  set.digits = request.digits;
+  return set;
 }
 
 }  // namespace
@@ -160,14 +246,26 @@ std::optional<int> runAnswersCommand(int argc, char** argv) noexcept {
   for (int i = 1; i < argc; ++i) ours = ours || isOurs(argv[i]);
   if (!ours) return std::nullopt;
   connectOutput();
+  // Bad arguments end with 2, as a refused list of answers always has; a set made but not written
+  // ends with 1, as the terminal's output that could not be written does.
+  int failureCode = 2;
   // The console's handler wrapper, as controls::runHandler is the window's: the one place where
-  // the list of answers catches a failure, to show its message and end with exit code 2.
+  // the list of answers and the class set catch a failure, to show its message and end with the
+  // exit code.
   try {
-    return printAnswers(argc, argv);
+    const Request request = readCommandLine(argumentsOf(argc, argv));
+    if (!request.sheet) {
+      printAnswers(request);
+      return 0;
+    }
+    const std::string page = lesson::ClassSetHtml(classSetOf(request));
+    failureCode = 1;
+    lesson::WriteWhole(request.out, page, lesson::ClassSetWriteFailure(request.out));
+    return 0;
   } catch (const std::exception& error) {
     const std::string text = std::string("gauss-stepper: ") + error.what() + "\n";
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fflush(stderr);
-    return 2;
+    return failureCode;
   }
 }

@@ -5,7 +5,7 @@
 #include "controls/application.h"
 
 int main(int argc, char** argv) {
-  // The teacher's list of answers needs no window, so no display either.
+  // The teacher's list of answers and class set need no window, so no display either.
   if (const std::optional<int> code = runAnswersCommand(argc, argv)) return *code;
   controls::Application application(argc, argv);
   controls::Application::setTitle(QString::fromUtf8(kApplicationTitle));

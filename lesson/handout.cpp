@@ -39,19 +39,9 @@ std::string operand(const std::string& text) {
   return "(" + shown + ")";
 }
 
-// An equation over x₁…xₙ from the row's texts, written as a teacher writes one (solver::Term).
+// An equation over x₁…xₙ from the row's texts.
 std::string equation(const std::vector<std::string>& cells) {
-  const std::size_t n = cells.size() - 1;
-  std::string line;
-  for (std::size_t c = 0; c < n; ++c) {
-    // An empty cell is shown as one rather than vanishing from the equation.
-    const std::string text = cells[c].empty() ? "(пусто)" : cells[c];
-    line +=
-        solver::Term(text, variableName(static_cast<int>(c)), line.empty(), solver::kFormulaTerms);
-  }
-  if (line.empty()) line = "0";
-  const std::string& right = cells[n];
-  return line + " = " + (right.empty() ? std::string("(пусто)") : withRealMinus(right));
+  return EquationText(cells, variableName);
 }
 
 // The number of unknowns: the cells of an equation but its right-hand side. As many as equations
@@ -261,7 +251,7 @@ std::string failureLine(const std::string& message) { return "Ошибка: " + 
 
 void htmlLine(std::string& out, const std::string& tag, const std::string& text,
               const std::string& attributes = {}) {
-  out += "<" + tag + attributes + ">" + HtmlEscaped(text) + "</" + tag + ">\n";
+  out += HtmlElement(tag, text, attributes);
 }
 
 // A long fraction that must wrap wraps after its slash first, numerator above denominator.
@@ -345,6 +335,25 @@ void textTable(std::string& out, const Step& step, int n) {
 }
 
 }  // namespace
+
+std::string EquationText(const std::vector<std::string>& cells,
+                         const std::function<std::string(int column)>& variable) {
+  const std::size_t n = cells.size() - 1;
+  std::string line;
+  for (std::size_t c = 0; c < n; ++c) {
+    // An empty cell is shown as one rather than vanishing from the equation.
+    const std::string text = cells[c].empty() ? "(пусто)" : cells[c];
+    line += solver::Term(text, variable(static_cast<int>(c)), line.empty(), solver::kFormulaTerms);
+  }
+  if (line.empty()) line = "0";
+  const std::string& right = cells[n];
+  return line + " = " + (right.empty() ? std::string("(пусто)") : withRealMinus(right));
+}
+
+std::string HtmlElement(const std::string& tag, const std::string& text,
+                        const std::string& attributes) {
+  return "<" + tag + attributes + ">" + HtmlEscaped(text) + "</" + tag + ">\n";
+}
 
 std::string HtmlEscaped(std::string_view text) {
   std::string escaped;

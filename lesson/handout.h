@@ -4,6 +4,7 @@
 // of the solution so far with its log lines, its row operations as formulas and the working
 // matrix it left. Two forms: a self-contained web page that prints on A4, and plain text.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,18 @@ std::string HandoutText(const HandoutInput& input);
 // web page, .txt plain text; none for any other name, where the front end's own choice decides.
 enum class HandoutFormat { Html, Text };
 std::optional<HandoutFormat> HandoutFormatOf(std::string_view path);
+
+// An equation from a row's texts, its coefficients and then its right-hand side, as a course writes
+// one (solver::Term with the real minus sign): "2x₁ + x₂ − x₃ = 8", the unknown of column c named
+// variable(c). A coefficient 1 is written without its 1, a zero term is left out, and an empty
+// cell is shown as "(пусто)" rather than vanishing.
+std::string EquationText(const std::vector<std::string>& cells,
+                         const std::function<std::string(int column)>& variable);
+
+// An element with its text escaped, on a line of its own: "<p class=\"note\">a &lt; b</p>\n".
+// attributes, when given, start with a blank and are written as they are.
+std::string HtmlElement(const std::string& tag, const std::string& text,
+                        const std::string& attributes = {});
 
 // text with &, <, >, " and ' written as character references: safe inside an element and
 // inside a quoted attribute.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "lesson/lesson.h"
 #include "lesson/russian.h"
 #include "lesson/splitmix64.h"
 #include "numbers/decimal.h"
@@ -144,18 +145,29 @@ bool acceptable(const Candidate& candidate) {
   return !exact.empty() && PivotRows(v.rows, solver::Mode::Approximate(2)) == exact;
 }
 
+// The solver on the typed rows as the lesson runs it in mode, on a board of its own, right after
+// Start.
+struct Run {
+  solver::MemoryBoard board;
+  solver::Solver solver{board};
+
+  Run(const Rows& rows, solver::Mode mode) {
+    board.n = static_cast<int>(rows.size());
+    board.isApproximate = mode.approximate;
+    solver.SetDigits(static_cast<std::uint8_t>(mode.digits));
+    solver.Reset();
+    solver.Start([&rows](int col, int row) {
+      return rows.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(col));
+    });
+  }
+};
+
 }  // namespace
 
 std::vector<int> PivotRows(const Rows& rows, solver::Mode mode) {
-  solver::MemoryBoard board;
-  board.n = static_cast<int>(rows.size());
-  board.isApproximate = mode.approximate;
-  solver::Solver solver(board);
-  solver.SetDigits(static_cast<std::uint8_t>(mode.digits));
-  solver.Reset();
-  solver.Start([&rows](int col, int row) {
-    return rows.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(col));
-  });
+  Run run(rows, mode);
+  const solver::MemoryBoard& board = run.board;
+  solver::Solver& solver = run.solver;
   std::vector<int> pivots;
   for (;;) {
     const solver::SolverState& s = solver.state();
@@ -198,13 +210,42 @@ Variant MakeVariant(const VariantChoice& choice) {
 std::string AnswerText(const mpq_class& value) { return value.get_str(); }
 
 std::string AnswerLine(int number, const Variant& variant) {
+  std::vector<std::string> values;
+  for (const mpq_class& value : variant.answer) values.push_back(AnswerText(value));
+  return AnswerLine(number, values);
+}
+
+std::string AnswerLine(int number, const std::vector<std::string>& values) {
   std::string line = std::to_string(number) + ":";
-  for (std::size_t j = 0; j < variant.answer.size(); ++j) {
+  for (std::size_t j = 0; j < values.size(); ++j) {
     line += j == 0 ? " " : ", ";
     line += solver::VarLetters[j];
-    line += " = " + AnswerText(variant.answer[j]);
+    line += " = " + values[j];
   }
   return line;
+}
+
+ApproximateEnd ApproximateAnswer(const Variant& variant, int digits) {
+  // Solved as a student solves it, through the lesson's own top level: a step that fails is how
+  // this solution ends, and the key reports the step with the message the student would read.
+  Lesson lesson;
+  lesson.setVariables(static_cast<int>(variant.rows.size()));
+  lesson.setApproximate(true);
+  lesson.setDigits(digits);
+  lesson.setSystem(variant.rows);
+  ApproximateEnd end;
+  std::optional<std::string> failure = lesson.attempt([&lesson] { lesson.start(); });
+  while (!failure && lesson.phase() == Phase::Running)
+    failure = lesson.attempt([&lesson] { lesson.next(); });
+  if (failure) {
+    end.failedStep = lesson.state().StepNo;
+    end.failure = *failure;
+    return end;
+  }
+  const auto& values = lesson.state().Coef;
+  end.values.assign(values.begin(),
+                    values.begin() + static_cast<std::ptrdiff_t>(variant.rows.size()));
+  return end;
 }
 
 }  // namespace lesson

@@ -53,5 +53,18 @@ std::string AnswerText(const mpq_class& value);
 // The line of a variant for a list of answers, with the program's variable letters:
 // "17: x = 2, y = -1/2, z = 3".
 std::string AnswerLine(int number, const Variant& variant);
+// The same line for the values as texts, x1..xn: "17: x = 2,99998, y = -0,5".
+std::string AnswerLine(int number, const std::vector<std::string>& values);
+
+// How the variant's solution in approximate mode with digits (1..8) ends, as the lesson runs it:
+// - values: x1..xn as the log writes them, a whole answer 3 may end as "2,99998";
+// - or, where a pivot rounds to zero (a variant is only made to run through at 2 digits), the
+//   step that fails and its failure's message, values empty.
+struct ApproximateEnd {
+  std::vector<std::string> values;
+  int failedStep = 0;
+  std::string failure;
+};
+ApproximateEnd ApproximateAnswer(const Variant& variant, int digits);
 
 }  // namespace lesson

@@ -2,8 +2,13 @@
 # on: the exit code, the whole of stdout (or each of its lines against a pattern, and their count)
 # and the message on stderr.
 #   PROGRAM, EMULATOR (may be empty), ARGS ("|" between arguments), CODE,
-#   OUT (exact) or LINE (pattern of every line) with LINES (their count), ERR (a text stderr holds).
+#   OUT (exact) or LINE (pattern of every line) with LINES (their count), ERR (a text stderr holds);
+#   SHEET (the class set's file: written with exit code 0, absent otherwise) and KEYARGS (the
+#   arguments of the list of answers its key must equal, "|" between them).
 string(REPLACE "|" ";" args "${ARGS}")
+if(DEFINED SHEET)
+  file(REMOVE "${SHEET}")
+endif()
 execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${args}
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code STREQUAL CODE)
@@ -41,4 +46,32 @@ if(DEFINED ERR)
   endif()
 elseif(NOT out STREQUAL "" AND NOT err STREQUAL "" AND NOT EMULATOR)
   message(FATAL_ERROR "unexpected stderr:\n${err}")
+endif()
+if(DEFINED SHEET)
+  if(NOT CODE STREQUAL "0")
+    if(EXISTS "${SHEET}")
+      message(FATAL_ERROR "${SHEET} written although the command failed")
+    endif()
+    return()
+  endif()
+  if(NOT EXISTS "${SHEET}")
+    message(FATAL_ERROR "${SHEET} not written")
+  endif()
+  file(READ "${SHEET}" page)
+  if(NOT page MATCHES "^<!DOCTYPE html>\n")
+    message(FATAL_ERROR "${SHEET} is not a web page")
+  endif()
+  # The key's lines as the page writes them, one <p class="answer"> each.
+  string(REGEX MATCHALL "<p class=\"answer\">[^<]*</p>" answers "${page}")
+  set(key "")
+  foreach(answer IN LISTS answers)
+    string(REGEX REPLACE "^<p class=\"answer\">(.*)</p>$" "\\1" line "${answer}")
+    string(APPEND key "${line}\n")
+  endforeach()
+  string(REPLACE "|" ";" keyargs "${KEYARGS}")
+  execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${keyargs}
+    RESULT_VARIABLE listCode OUTPUT_VARIABLE list ERROR_VARIABLE listErr)
+  if(NOT listCode STREQUAL "0" OR NOT key STREQUAL list OR key STREQUAL "")
+    message(FATAL_ERROR "the key:\n${key}\n--answers ${keyargs} (${listCode}):\n${list}${listErr}")
+  endif()
 endif()

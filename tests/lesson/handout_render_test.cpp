@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,30 +16,18 @@
 
 #include "lesson/handout.h"
 #include "testing/handout_input.h"
+#include "testing/printed_page.h"
 #include "testing/scenarios.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Output {
-  int status = 0;
-  std::string text;  // stdout and stderr
-};
+using Output = testkit::CommandOutput;
 
-Output run(const std::string& command) {
-  Output out;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return {-1, "cannot run " + command};
-  std::array<char, 4096> buffer{};
-  while (const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), pipe))
-    out.text.append(buffer.data(), got);
-  const int status = pclose(pipe);
-  out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return out;
-}
+Output run(const std::string& command) { return testkit::RunCommand(command); }
 
-std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string quoted(const fs::path& path) { return testkit::Quoted(path); }
 
 fs::path workDir() {
   const fs::path dir = fs::path(GAUSS_RENDER_DIR);
@@ -67,13 +53,8 @@ constexpr double kPageWidth = 595.28;
 constexpr double kSideMargin = 12 / 25.4 * 72;
 
 fs::path printToPdf(const fs::path& html) {
-  const fs::path pdf = fs::path(html).replace_extension(".pdf");
-  fs::remove(pdf);
-  const Output out =
-      run("chromium --headless --no-sandbox --disable-gpu --no-first-run "
-          "--user-data-dir=" +
-          quoted(workDir() / "chromium-profile") + " --no-pdf-header-footer " +
-          "--print-to-pdf=" + quoted(pdf) + " " + quoted(html));
+  Output out;
+  const fs::path pdf = testkit::PrintToPdf(html, workDir() / "chromium-profile", &out);
   EXPECT_TRUE(fs::exists(pdf)) << out.text;
   return pdf;
 }
@@ -153,7 +134,7 @@ TEST(HandoutValidator, TidyFindsNothing) {
   for (const Page& page : pages) {
     const fs::path path =
         write(std::string("tidy-") + page.name + ".html", lesson::HandoutHtml(page.input));
-    const Output out = run("tidy -errors -q " + quoted(path));
+    const Output out = testkit::TidyErrors(path);
     EXPECT_EQ(out.status, 0) << page.name;
     EXPECT_EQ(out.text, "") << page.name;
   }
@@ -161,7 +142,7 @@ TEST(HandoutValidator, TidyFindsNothing) {
   const fs::path broken = write("tidy-broken.html",
                                 "<!DOCTYPE html><html lang=\"ru\"><head><meta charset=\"utf-8\">"
                                 "<title>t</title></head><body><table><p>x</table></body></html>");
-  EXPECT_NE(run("tidy -errors -q " + quoted(broken)).status, 0);
+  EXPECT_NE(testkit::TidyErrors(broken).status, 0);
 }
 
 TEST(HandoutPrint, TenExactFitsTheA4Width) {
