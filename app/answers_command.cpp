@@ -10,6 +10,7 @@
 #include "lesson/class_set.h"
 #include "lesson/files.h"
 #include "lesson/lesson.h"
+#include "lesson/program_arguments.h"
 #include "lesson/russian.h"
 #include "lesson/variant.h"
 #include "numbers/error.h"
@@ -19,8 +20,6 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
-// After windows.h, whose types it uses.
-#include <shellapi.h>
 #endif
 
 namespace {
@@ -177,23 +176,6 @@ Request readCommandLine(const std::vector<std::string>& args) {
 }
 
 #ifdef _WIN32
-// The arguments as typed, in UTF-8, as the lesson's files take a name: a window program's argv is
-// in the ANSI code page, which has no letters for a name in another script.
-std::vector<std::string> argumentsOf(int, char**) {
-  int count = 0;
-  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
-  std::vector<std::string> args;
-  for (int i = 1; wide && i < count; ++i) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(size > 0 ? size : 1), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, text.data(), size, nullptr, nullptr);
-    text.resize(text.size() - 1);  // the terminating zero
-    args.push_back(std::move(text));
-  }
-  LocalFree(wide);
-  return args;
-}
-
 // A window program has no console. Written into a pipe or a file, its output has the handles it
 // was given; started from a console, it writes into that console. The bytes are UTF-8 with "\n"
 // line ends, as on every other system.
@@ -212,8 +194,6 @@ void connectOutput() {
   _setmode(_fileno(stderr), _O_BINARY);
 }
 #else
-std::vector<std::string> argumentsOf(int argc, char** argv) { return {argv + 1, argv + argc}; }
-
 void connectOutput() {}
 #endif
 
@@ -253,7 +233,7 @@ std::optional<int> runAnswersCommand(int argc, char** argv) noexcept {
   // the list of answers and the class set catch a failure, to show its message and end with the
   // exit code.
   try {
-    const Request request = readCommandLine(argumentsOf(argc, argv));
+    const Request request = readCommandLine(lesson::ProgramArguments(argc, argv));
     if (!request.sheet) {
       printAnswers(request);
       return 0;

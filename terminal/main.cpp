@@ -22,13 +22,13 @@
 // After windows.h, whose declarations it uses.
 #include <fcntl.h>
 #include <io.h>
-#include <shellapi.h>
 
 #include <cstdio>
 #else
 #include <unistd.h>
 #endif
 
+#include "lesson/program_arguments.h"
 #include "terminal/batch.h"
 #include "terminal/terminal.h"
 
@@ -43,23 +43,6 @@ bool inputIsTerminal() {
 }
 
 #ifdef _WIN32
-// The arguments in UTF-8, as every path and text of the program is: main's argv holds them in
-// the ANSI code page, which has no letters for most of the world's file names.
-std::vector<std::string> arguments(int, char**) {
-  int count = 0;
-  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
-  std::vector<std::string> args;
-  for (int i = 1; wide && i < count; ++i) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(size > 0 ? size : 1), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, text.data(), size, nullptr, nullptr);
-    text.pop_back();  // the terminating zero
-    args.push_back(std::move(text));
-  }
-  LocalFree(wide);
-  return args;
-}
-
 // Text for a console: the program's UTF-8 turned into UTF-16 and written with WriteConsoleW,
 // which shows every letter whatever the console's code page, on every Windows (a console in the
 // UTF-8 code page still breaks a letter whose bytes come in two writes, as the C runtime makes
@@ -157,9 +140,6 @@ void binaryOutput() {
   _setmode(_fileno(stderr), _O_BINARY);
 }
 #else
-std::vector<std::string> arguments(int argc, char** argv) {
-  return std::vector<std::string>(argv + 1, argv + argc);
-}
 struct Utf8Console {};
 void binaryOutput() {}
 #endif
@@ -167,7 +147,7 @@ void binaryOutput() {}
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args = arguments(argc, argv);
+  const std::vector<std::string> args = lesson::ProgramArguments(argc, argv);
   [[maybe_unused]] const Utf8Console console;
   if (args.size() == 1 && args[0] == "--help") {
     terminal::PrintUsage(std::cout);
