@@ -100,9 +100,10 @@ class TForm1 : public controls::Form {
 
  private:
   void createControls();
-  void createStepBack();   // Unit1StepBack.cpp
-  void createAnySystem();  // any_system.cpp
-  void createScaleMenu();  // window_scale.cpp
+  void createStepBack();     // Unit1StepBack.cpp
+  void createAnySystem();    // any_system.cpp
+  void createLowestTerms();  // lowest_terms.cpp
+  void createScaleMenu();    // window_scale.cpp
   void showScaleState();
   // Places the counts of the input group side by side, as the any-system item asks.
   void placeCounts();
@@ -129,6 +130,11 @@ class TForm1 : public controls::Form {
   controls::Edit* EquationsEdit = nullptr;
   controls::UpDown* EquationsUpDown = nullptr;
   void AnySystemClick(QObject* Sender);
+  // «Дроби в несократимом виде» (app/lowest_terms.cpp): exact mode's fractions in lowest terms,
+  // with a mark in the input group while it is checked.
+  QAction* LowestTermsItem = nullptr;
+  controls::Label* LowestTermsLabel = nullptr;
+  void LowestTermsClick(QObject* Sender);
   void EquationsUpDownClick(QObject* Sender, controls::UpDown::Arrow Button);
   // The number of equations: the second count while any system is examined, n otherwise.
   int equations() const;
