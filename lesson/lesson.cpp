@@ -361,6 +361,7 @@ void Lesson::openLink(std::string_view fragment) {
   setAnySystem(content.options.anySystem);
   setApproximate(content.options.approximate);
   setDigits(content.options.digits);
+  setLowestTerms(content.options.lowestTerms);
   setSelfCheck(content.options.selfCheck);
   typeRows(content.rows);
   news_ = {"Открыта система из ссылки: " + EquationsCount(content.rows.size())};
