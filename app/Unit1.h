@@ -130,11 +130,6 @@ class TForm1 : public controls::Form {
   controls::Edit* EquationsEdit = nullptr;
   controls::UpDown* EquationsUpDown = nullptr;
   void AnySystemClick(QObject* Sender);
-  // «Дроби в несократимом виде» (app/lowest_terms.cpp): exact mode's fractions in lowest terms,
-  // with a mark in the input group while it is checked.
-  QAction* LowestTermsItem = nullptr;
-  controls::Label* LowestTermsLabel = nullptr;
-  void LowestTermsClick(QObject* Sender);
   void EquationsUpDownClick(QObject* Sender, controls::UpDown::Arrow Button);
   // The number of equations: the second count while any system is examined, n otherwise.
   int equations() const;
@@ -144,6 +139,12 @@ class TForm1 : public controls::Form {
   std::vector<std::vector<std::string>> typedSystem() const;
   // Fills the input grid and the counts with the lesson's typed system (a file, a variant).
   void showTypedSystem();
+
+  // «Дроби в несократимом виде» (app/lowest_terms.cpp): exact mode's fractions in lowest terms,
+  // with a mark in the input group while it is checked.
+  QAction* LowestTermsItem = nullptr;
+  controls::Label* LowestTermsLabel = nullptr;
+  void LowestTermsClick(QObject* Sender);
 };
 
 class TForm1::Drawing {
