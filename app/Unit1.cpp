@@ -116,6 +116,7 @@ void TForm1::createControls() {
   PopupMenu2->setAccessibleName(GroupBox1->title());
   addSystemFileItems(*this);
   createAnySystem();
+  createLowestTerms();
   NewSystemItem = addNewSystemItem(*this);  // the last item of the popup
 
   GroupBox2 = new controls::GroupBox(QStringLiteral("Текущий результат действий"), this);
@@ -237,6 +238,7 @@ void TForm1::showLessonState() {
   OpenSystemItem->setEnabled(!locked);
   NewSystemItem->setEnabled(!locked);
   AnySystemItem->setEnabled(!locked);
+  LowestTermsItem->setEnabled(!locked);
   SaveSolution->setEnabled(locked);
   StepBack->setEnabled(lesson_.canStepBack());
 }

@@ -100,9 +100,10 @@ class TForm1 : public controls::Form {
 
  private:
   void createControls();
-  void createStepBack();   // Unit1StepBack.cpp
-  void createAnySystem();  // any_system.cpp
-  void createScaleMenu();  // window_scale.cpp
+  void createStepBack();     // Unit1StepBack.cpp
+  void createAnySystem();    // any_system.cpp
+  void createLowestTerms();  // lowest_terms.cpp
+  void createScaleMenu();    // window_scale.cpp
   void showScaleState();
   // Places the counts of the input group side by side, as the any-system item asks.
   void placeCounts();
@@ -138,6 +139,12 @@ class TForm1 : public controls::Form {
   std::vector<std::vector<std::string>> typedSystem() const;
   // Fills the input grid and the counts with the lesson's typed system (a file, a variant).
   void showTypedSystem();
+
+  // «Дроби в несократимом виде» (app/lowest_terms.cpp): exact mode's fractions in lowest terms,
+  // with a mark in the input group while it is checked.
+  QAction* LowestTermsItem = nullptr;
+  controls::Label* LowestTermsLabel = nullptr;
+  void LowestTermsClick(QObject* Sender);
 };
 
 class TForm1::Drawing {

@@ -152,6 +152,14 @@ void Lesson::setDigits(int digits) {
   solver_.SetDigits(static_cast<std::uint8_t>(digits));
 }
 
+void Lesson::setLowestTerms(bool on) {
+  news_.clear();
+  requireReady("Менять вид дробей");
+  options_.lowestTerms = on;
+  solver_.SetLowestTerms(on);
+  news_.push_back(on ? kLowestTermsOnNews : kLowestTermsOffNews);
+}
+
 void Lesson::setSelfCheck(bool on) {
   news_.clear();
   options_.selfCheck = on;
@@ -353,6 +361,7 @@ void Lesson::openLink(std::string_view fragment) {
   setAnySystem(content.options.anySystem);
   setApproximate(content.options.approximate);
   setDigits(content.options.digits);
+  setLowestTerms(content.options.lowestTerms);
   setSelfCheck(content.options.selfCheck);
   typeRows(content.rows);
   news_ = {"Открыта система из ссылки: " + EquationsCount(content.rows.size())};

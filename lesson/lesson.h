@@ -87,6 +87,9 @@ struct Options {
   bool approximate = true;
   int digits = 5;
   bool selfCheck = false;  // for the next Start
+  // Exact mode's fractions in lowest terms, the sign in the numerator (solver::Mode); taken at
+  // Start. Approximate mode ignores it.
+  bool lowestTerms = false;
 };
 
 // Which commands may run now; Cancel always may.
@@ -131,6 +134,7 @@ class Lesson {
   void setAnySystem(bool on);
   void setApproximate(bool on);
   void setDigits(int digits);
+  void setLowestTerms(bool on);
   // Self-check takes effect at the next Start, so it may change at any time.
   void setSelfCheck(bool on);
   void setTyped(int col, int row, const std::string& text);

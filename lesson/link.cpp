@@ -14,7 +14,8 @@ namespace lesson {
 namespace {
 
 // The keys in the order they are written; "v" comes first, "row" once for every equation.
-constexpr const char* kKeys[] = {"v", "task", "digits", "exact", "any", "selfcheck", "row"};
+constexpr const char* kKeys[] = {"v",      "task", "digits",    "exact",
+                                 "lowest", "any",  "selfcheck", "row"};
 
 constexpr char kNotOpened[] = "Ссылка не открыта. ";
 
@@ -138,6 +139,7 @@ std::string WriteLink(const Options& options, const SystemRows& rows) {
   std::string text = std::string("v=") + kLinkVersion + "&task=" + kTasks[0].name +
                      "&digits=" + std::to_string(options.digits);
   if (!options.approximate) text += "&exact";
+  if (options.lowestTerms) text += "&lowest";
   if (options.anySystem) text += "&any";
   if (options.selfCheck) text += "&selfcheck";
   for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -193,7 +195,7 @@ LinkContent ReadLink(std::string_view fragment) {
     if (std::find(seen.begin(), seen.end(), key) != seen.end())
       refuse("Часть " + shownPart(key) + " в ней дважды");
     seen.push_back(key);
-    const bool flag = key == "exact" || key == "any" || key == "selfcheck";
+    const bool flag = key == "exact" || key == "lowest" || key == "any" || key == "selfcheck";
     if (flag && hasValue)
       refuse("У части " + shownPart(key) + " не бывает значения: " + shownPart(item));
     if (!flag && !hasValue)
@@ -210,6 +212,8 @@ LinkContent ReadLink(std::string_view fragment) {
       digits = std::string(value);
     } else if (key == "exact") {
       content.options.approximate = false;
+    } else if (key == "lowest") {
+      content.options.lowestTerms = true;
     } else if (key == "any") {
       content.options.anySystem = true;
     } else if (key == "selfcheck") {

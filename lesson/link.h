@@ -6,10 +6,11 @@
 //
 // The fragment is items separated by "&", each a key or key=value, its first "v=1" (the form's
 // version), the others in any order:
-//   v=1&task=gauss&digits=5&exact&any&selfcheck&row=2;1;-1;8&row=-3;-1;2;-11&row=-2;1;2;-3
+//   v=1&task=gauss&digits=5&exact&lowest&any&selfcheck&row=2;1;-1;8&row=-3;-1;2;-11&row=-2;1;2;-3
 //   task=gauss        the task, by its name in lesson/tasks.h; a later task is a new value
 //   digits=D          the digits after the comma of approximate mode (kept in exact mode too)
 //   exact             exact fractions; without it approximate mode
+//   lowest            «Дроби в несократимом виде» (kept in approximate mode too)
 //   any               «Исследовать любую систему»
 //   selfcheck         «Проверь себя»
 //   row=c;c;…;c       an equation: its n coefficients and the right-hand side, in order
@@ -28,8 +29,8 @@
 //   "Ссылка не открыта. В ней больше 8192 знаков после «#»"
 //   "Ссылка не открыта. Она не на систему: после «#» должно идти «v=1», а идёт «top»"
 //   "Ссылка не открыта. Её вид «v=2» эта страница не знает: она читает ссылки вида «v=1»"
-//   "Ссылка не открыта. Непонятная часть «size=3»: страница знает v, task, digits, exact, any,
-//       selfcheck и row"
+//   "Ссылка не открыта. Непонятная часть «size=3»: страница знает v, task, digits, exact,
+//       lowest, any, selfcheck и row"
 //   "Ссылка не открыта. Часть «digits» в ней дважды"
 //   "Ссылка не открыта. У части «digits» нет значения: нужно «digits=…»"
 //   "Ссылка не открыта. У части «exact» не бывает значения: «exact=1»"

@@ -14,6 +14,10 @@ inline constexpr char kCancelledNews[] = "Решение отменено, оп�
 inline constexpr char kAnySystemOnNews[] =
     "Исследовать любую систему: включено. Число уравнений — отдельно от числа переменных.";
 inline constexpr char kAnySystemOffNews[] = "Исследовать любую систему: выключено.";
+// After «Дроби в несократимом виде» is turned on or off.
+inline constexpr char kLowestTermsOnNews[] =
+    "Дроби в несократимом виде: включено. Действует в точных вычислениях.";
+inline constexpr char kLowestTermsOffNews[] = "Дроби в несократимом виде: выключено.";
 // Once the handout is saved: followed by the file's name (the window's path, the page's download).
 inline constexpr char kHandoutSavedNews[] = "Решение сохранено в файл ";
 

@@ -76,11 +76,21 @@ void ReduceFraction(Integer& num, Integer& den) {
   mpz_divexact(den.get_mpz_t(), den.get_mpz_t(), g.get_mpz_t());
 }
 
+void ReduceToLowest(Integer& num, Integer& den) {
+  if (sgn(den) == 0) throwDivisionByZero();
+  Integer g;
+  mpz_gcd(g.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());  // positive, den is not zero
+  if (sgn(den) < 0) g = -g;  // the quotients then carry the sign in the numerator
+  mpz_divexact(num.get_mpz_t(), num.get_mpz_t(), g.get_mpz_t());
+  mpz_divexact(den.get_mpz_t(), den.get_mpz_t(), g.get_mpz_t());
+}
+
 namespace {
 
 enum class Operation { kMul, kDiv, kAdd, kSub };
 
-void Combine(Operation op, std::string_view a, std::string_view b, Integer& num, Integer& den) {
+void Combine(Operation op, std::string_view a, std::string_view b, Integer& num, Integer& den,
+             bool lowest) {
   Integer pa, qa, pb, qb;
   ParseFraction(a, pa, qa);
   ParseFraction(b, pb, qb);
@@ -103,7 +113,10 @@ void Combine(Operation op, std::string_view a, std::string_view b, Integer& num,
       d = qa * qb;
       break;
   }
-  ReduceFraction(n, d);
+  if (lowest)
+    ReduceToLowest(n, d);
+  else
+    ReduceFraction(n, d);
   num = std::move(n);  // written only on success
   den = std::move(d);
 }
@@ -111,19 +124,35 @@ void Combine(Operation op, std::string_view a, std::string_view b, Integer& num,
 }  // namespace
 
 void MulFraction(std::string_view a, std::string_view b, Integer& num, Integer& den) {
-  Combine(Operation::kMul, a, b, num, den);
+  Combine(Operation::kMul, a, b, num, den, false);
+}
+
+void MulFractionLowest(std::string_view a, std::string_view b, Integer& num, Integer& den) {
+  Combine(Operation::kMul, a, b, num, den, true);
 }
 
 void DivFraction(std::string_view a, std::string_view b, Integer& num, Integer& den) {
-  Combine(Operation::kDiv, a, b, num, den);
+  Combine(Operation::kDiv, a, b, num, den, false);
+}
+
+void DivFractionLowest(std::string_view a, std::string_view b, Integer& num, Integer& den) {
+  Combine(Operation::kDiv, a, b, num, den, true);
 }
 
 void AddFraction(std::string_view a, std::string_view b, Integer& num, Integer& den) {
-  Combine(Operation::kAdd, a, b, num, den);
+  Combine(Operation::kAdd, a, b, num, den, false);
+}
+
+void AddFractionLowest(std::string_view a, std::string_view b, Integer& num, Integer& den) {
+  Combine(Operation::kAdd, a, b, num, den, true);
 }
 
 void SubFraction(std::string_view a, std::string_view b, Integer& num, Integer& den) {
-  Combine(Operation::kSub, a, b, num, den);
+  Combine(Operation::kSub, a, b, num, den, false);
+}
+
+void SubFractionLowest(std::string_view a, std::string_view b, Integer& num, Integer& den) {
+  Combine(Operation::kSub, a, b, num, den, true);
 }
 
 std::string FractionToStr(const Integer& num, const Integer& den) {

@@ -37,12 +37,21 @@ bool IsFractionText(std::string_view text);
 // Partial reduction: a divisible pair becomes (quotient, 1), otherwise common factors 2, 3, 5 are
 // cancelled. "Division by zero" for a zero denominator.
 void ReduceFraction(Integer& num, Integer& den);
+// Lowest terms: both divided by their greatest common divisor, the denominator positive (the
+// sign in the numerator), zero as 0/1. "Division by zero" for a zero denominator. Integers of
+// any size, so no value overflows here (-2^63/-1 is 2^63/1).
+void ReduceToLowest(Integer& num, Integer& den);
 
 // a op b as a reduced pair; the outputs are written only on success.
 void MulFraction(std::string_view a, std::string_view b, Integer& num, Integer& den);
 void DivFraction(std::string_view a, std::string_view b, Integer& num, Integer& den);
 void AddFraction(std::string_view a, std::string_view b, Integer& num, Integer& den);
 void SubFraction(std::string_view a, std::string_view b, Integer& num, Integer& den);
+// The same in lowest terms (ReduceToLowest), for the option that asks for them.
+void MulFractionLowest(std::string_view a, std::string_view b, Integer& num, Integer& den);
+void DivFractionLowest(std::string_view a, std::string_view b, Integer& num, Integer& den);
+void AddFractionLowest(std::string_view a, std::string_view b, Integer& num, Integer& den);
+void SubFractionLowest(std::string_view a, std::string_view b, Integer& num, Integer& den);
 
 // Fraction text of a pair; both members negative are written positive; no reduction.
 // "Division by zero" for a zero denominator.

@@ -9,4 +9,10 @@ const Arithmetic& ArithmeticFor(bool approximate) {
   return exactArithmetic;
 }
 
+const Arithmetic& ArithmeticFor(const Mode& mode) {
+  static const ExactArithmetic lowestArithmetic(true);
+  if (!mode.approximate && mode.lowestTerms) return lowestArithmetic;
+  return ArithmeticFor(mode.approximate);
+}
+
 }  // namespace solver

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "numbers/extended.h"
+#include "solver/mode.h"
 
 namespace solver {
 
@@ -114,8 +115,11 @@ class ApproximateArithmetic final : public Arithmetic {
 //   Order of conversion: Coefficient reads entry, then pivot; AddMultiple coefficient, then
 //   pivotRowCell, then cell; SubtractProduct cell, then value, then running; Solution running,
 //   then diagonal; Quotient dividend, then divisor. Of each text the numerator is read first.
+//   With lowest terms every result, the typed text's fraction included, is fully reduced with
+//   the sign in the numerator ("-3/4", "33/104"); the order of conversion is the same.
 class ExactArithmetic final : public Arithmetic {
  public:
+  explicit ExactArithmetic(bool lowestTerms = false) : lowest_(lowestTerms) {}
   std::string Entered(const std::string& typed) const override;
   void Check(const std::string& text) const override;
   numbers::Extended Magnitude(const std::string& text) const override;
@@ -130,9 +134,15 @@ class ExactArithmetic final : public Arithmetic {
                                const std::string& value, std::uint8_t digits) const override;
   std::string Solution(const RunningValue& running, const std::string& diagonal,
                        std::uint8_t digits) const override;
+
+ private:
+  bool lowest_;
 };
 
-// The arithmetic of a mode: true for approximate decimals, false for exact fractions.
+// The arithmetic of a mode: true for approximate decimals, false for exact fractions as the
+// default partial reduction leaves them.
 const Arithmetic& ArithmeticFor(bool approximate);
+// The arithmetic of a mode, exact fractions in lowest terms where the mode asks for them.
+const Arithmetic& ArithmeticFor(const Mode& mode);
 
 }  // namespace solver

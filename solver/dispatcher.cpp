@@ -25,13 +25,16 @@ void Solver::Start(const TypedCell& typed) {
   const int m = anySystem_ ? std::clamp(board_.equationCount(), kMinRows, kMaxRows) : n;
   board_.setColCount(n + 1);
   board_.setRowCount(m);
+  // The copy is in the setting's arithmetic, which the solution takes once the copy has succeeded.
+  const Arithmetic& arith = ArithmeticFor(Mode{board_.approximate(), Digits, lowestTerms_});
   for (int c = 0; c <= n; ++c) {
     for (int r = 0; r < m; ++r) {
-      SetCell(c, r, Arith().Entered(typed(c, r)));
+      SetCell(c, r, arith.Entered(typed(c, r)));
     }
   }
   // Taken only once the copy has succeeded: a failed Start leaves the solver as it was.
   AnySystem = anySystem_;
+  LowestTerms = lowestTerms_;
   Tolerance.clear();
   if (AnySystem) {
     EqCount = m;

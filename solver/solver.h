@@ -54,6 +54,11 @@ class Solver : private SolverState {
   void SetAnySystem(bool on) { anySystem_ = on; }
   bool anySystem() const { return anySystem_; }
 
+  // Whether the next Start works exact mode's fractions in lowest terms (solver::Mode), the
+  // typed cells' fractions included. Off by default; approximate mode ignores it.
+  void SetLowestTerms(bool on) { lowestTerms_ = on; }
+  bool lowestTerms() const { return lowestTerms_; }
+
   // Takes over every variable of another moment of a solution: a step back, or a step worked out
   // on a copy of the board before it is shown.
   void Restore(const SolverState& state) { static_cast<SolverState&>(*this) = state; }
@@ -104,14 +109,17 @@ class Solver : private SolverState {
   // The rows of the working grid: m when any system is examined, n otherwise.
   int EquationCount() const { return AnySystem ? EqCount : VarCount(); }
   // The arithmetic of the mode the board is in now.
-  const Arithmetic& Arith() const { return ArithmeticFor(board_.approximate()); }
+  const Arithmetic& Arith() const {
+    return ArithmeticFor(Mode{board_.approximate(), Digits, LowestTerms});
+  }
   std::string Cell(int col, int row) const { return board_.cell(col, row); }
   void SetCell(int col, int row, const std::string& text) { board_.setCell(col, row, text); }
   void Select(const GridRect& rect);  // SelRect onto the working grid
   void Log(const std::string& line) { board_.addLine(line); }
 
   Board& board_;
-  bool anySystem_ = false;  // the setting; Start hands it to the solution
+  bool anySystem_ = false;    // the setting; Start hands it to the solution
+  bool lowestTerms_ = false;  // the same
 };
 
 }  // namespace solver

@@ -67,6 +67,9 @@ struct SolverState {
   // in magnitude is taken for zero. Fixed by Start from the typed matrix; empty in exact mode,
   // where only zero is zero.
   std::string Tolerance;
+  // What Start took of the setting of lowest terms (solver::Mode): exact mode's fractions fully
+  // reduced, the sign in the numerator.
+  bool LowestTerms = false;
 };
 
 }  // namespace solver

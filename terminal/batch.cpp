@@ -40,6 +40,9 @@ const std::vector<Option>& solveOptions() {
            ";\nбез --exact и --digits — " +
            lesson::CountOf(static_cast<std::size_t>(lesson::Options{}.digits), "знак", "знака",
                            "знаков")},
+      {"--lowest", "", "",
+       "дроби в несократимом виде, знак в числителе (в точных\nвычислениях; в приближённых ничего "
+       "не меняет)"},
       {"--any", "", "", "исследовать любую систему: число уравнений — по ФАЙЛУ"},
       {"--task", "T", "название задачи: " + lesson::TaskList(), "задача: " + lesson::TaskList()},
       {"--handout", "ФАЙЛ", "имя файла решения", "сохранить решение веб-страницей"},
@@ -49,7 +52,8 @@ const std::vector<Option>& solveOptions() {
 }
 
 constexpr char kSynopsis[] =
-    "gauss-stepper-terminal --solve ФАЙЛ [--exact | --digits D] [--any] [--task T]";
+    "gauss-stepper-terminal --solve ФАЙЛ [--exact | --digits D] [--lowest] [--any]"
+    " [--task T]";
 constexpr char kSynopsisEnd[] = "[--handout ФАЙЛ | --text ФАЙЛ]";
 
 [[noreturn]] void refuse(const std::string& message) { throw numbers::Error(message); }
@@ -75,6 +79,7 @@ struct Request {
   std::optional<std::string> solve, digits, task, handout, text;
   bool exact = false;
   bool any = false;
+  bool lowest = false;
 };
 
 Request readArguments(const std::vector<std::string>& args) {
@@ -92,7 +97,9 @@ Request readArguments(const std::vector<std::string>& args) {
     if (arg.size() > name.size()) value = arg.substr(name.size() + 1);
     if (option->value.empty()) {
       if (value) refuse("Параметр " + name + " пишется без значения");
-      bool& flag = name == "--exact" ? request.exact : request.any;
+      bool& flag = name == "--exact"    ? request.exact
+                   : name == "--lowest" ? request.lowest
+                                        : request.any;
       if (flag) refuse("Параметр " + name + " указан дважды");
       flag = true;
       continue;
@@ -125,6 +132,7 @@ Request readArguments(const std::vector<std::string>& args) {
 void configure(lesson::Lesson& lesson, const Request& request) {
   if (request.any) lesson.setAnySystem(true);
   if (request.exact) lesson.setApproximate(false);
+  if (request.lowest) lesson.setLowestTerms(true);
   if (request.digits)
     lesson.setDigits(
         lesson::WholeNumberOf(*request.digits, lesson::kDigitsRefusal, lesson::kDigitsRange));

@@ -129,6 +129,12 @@ const std::vector<Terminal::Command>& Terminal::commands() {
        "[D]",
        "приближённые вычисления, D знаков после запятой, " + rangeText(lesson::kDigitsRange),
        &Terminal::setApproximate},
+      {{"несократимые"},
+       {"lowest"},
+       "",
+       "дроби в несократимом виде, знак в числителе: включить или\n"
+       "выключить (в точных вычислениях; в приближённых ничего не меняет)",
+       &Terminal::toggleLowestTerms},
       {{"открыть"}, {"open"}, "ФАЙЛ", "открыть систему из файла", &Terminal::open},
       {{"сохранить"}, {"save"}, "ФАЙЛ", "сохранить систему в файл", &Terminal::saveSystem},
       {{"решение"},
@@ -398,6 +404,11 @@ void Terminal::setEquations(const std::string& rest) {
   lesson_.setEquations(
       lesson::WholeNumberOf(words[0], lesson::kEquationsRefusal, lesson::kEquationsRange));
   showSystem({});
+}
+
+void Terminal::toggleLowestTerms(const std::string&) {
+  lesson_.setLowestTerms(!lesson_.options().lowestTerms);
+  showNews();
 }
 
 void Terminal::toggleSelfCheck(const std::string&) {

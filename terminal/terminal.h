@@ -87,6 +87,7 @@ class Terminal {
   void toggleAnySystem(const std::string& rest);
   void setEquations(const std::string& rest);
   void toggleSelfCheck(const std::string& rest);
+  void toggleLowestTerms(const std::string& rest);
   void showHelp(const std::string& rest);
   void quit(const std::string& rest);
 

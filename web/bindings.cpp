@@ -14,6 +14,7 @@ EMSCRIPTEN_BINDINGS(gauss_stepper) {
       .function("setVariables", &PageLesson::setVariables)
       .function("setEquations", &PageLesson::setEquations)
       .function("setAnySystem", &PageLesson::setAnySystem)
+      .function("setLowestTerms", &PageLesson::setLowestTerms)
       .function("setApproximate", &PageLesson::setApproximate)
       .function("setDigits", &PageLesson::setDigits)
       .function("setSelfCheck", &PageLesson::setSelfCheck)

@@ -83,6 +83,7 @@ std::string PageLesson::viewWith(const std::string& extra) const {
   json += ",\"approximate\":" + Bool(v.options.approximate);
   json += ",\"digits\":" + std::to_string(v.options.digits);
   json += ",\"selfCheck\":" + Bool(v.options.selfCheck);
+  json += ",\"lowestTerms\":" + Bool(v.options.lowestTerms);
   json += ",\"typed\":" + Rows(v.typed);
   std::vector<std::vector<std::string>> cells;
   for (int r = 0; r < grid.rows; ++r) cells.push_back(grid.row(r));
@@ -133,6 +134,10 @@ std::string PageLesson::setEquations(int m) {
 
 std::string PageLesson::setAnySystem(bool on) {
   return run([&] { lesson_.setAnySystem(on); });
+}
+
+std::string PageLesson::setLowestTerms(bool on) {
+  return run([&] { lesson_.setLowestTerms(on); });
 }
 
 std::string PageLesson::setApproximate(bool on) {

@@ -25,7 +25,8 @@ class PageLesson {
 
   // The view, without running anything. Its fields:
   //   phase: "ready", "running" or "finished"; locked: the input is locked (Start to Cancel);
-  //   n, m (equations), anySystem, approximate, digits, selfCheck: the options as they stand;
+  //   n, m (equations), anySystem, approximate, digits, selfCheck, lowestTerms: the options as
+  //   they stand;
   //   typed: the input grid, m rows of n + 1 texts;
   //   grid: {cols, rows, cells}: the working grid within its size, row by row;
   //   selection: [left, top, right, bottom], (-1, -1, -1, -1) for none, bounds may pass the grid;
@@ -48,6 +49,7 @@ class PageLesson {
   std::string setVariables(int n);
   std::string setEquations(int m);
   std::string setAnySystem(bool on);
+  std::string setLowestTerms(bool on);
   std::string setApproximate(bool on);
   std::string setDigits(int digits);
   std::string setSelfCheck(bool on);

@@ -46,6 +46,9 @@ class AccessibilityTest : public WindowTest {
         {"Label2", f.Label2, "Число знаков после запятой", QAccessible::StaticText},
         {"Edit2", f.Edit2, "Число знаков после запятой", QAccessible::EditableText},
         {"UpDown2", f.UpDown2, "Число знаков после запятой", QAccessible::SpinBox},
+        // The mark of «Дроби в несократимом виде», shown while the item is checked.
+        {"LowestTermsLabel", f.LowestTermsLabel, "Дроби в несократимом виде",
+         QAccessible::StaticText, "в точных вычислениях"},
         {"Button3", f.Button3, "Отмена", QAccessible::Button},
         {"Button2", f.Button2, "Начать", QAccessible::Button},
         {"PopupMenu2", f.PopupMenu2, input, QAccessible::PopupMenu},
@@ -111,6 +114,12 @@ TEST_F(AccessibilityTest, EveryControlOfBothWindowsIsNamedAndHasItsRole) {
     EXPECT_EQ(menu->child(i)->role(), QAccessible::MenuItem);
     EXPECT_EQ(menu->child(i)->state().checkable, items[i].second) << items[i].first.toStdString();
   }
+  // The input group's options that can be checked say so too.
+  QAccessibleInterface* input = accessible(form().PopupMenu2);
+  QStringList checkable;
+  for (int i = 0; i < input->childCount(); ++i)
+    if (input->child(i)->state().checkable) checkable << input->child(i)->text(QAccessible::Name);
+  EXPECT_EQ(checkable, QStringList({"Исследовать любую систему", "Дроби в несократимом виде"}));
 }
 
 // A value a screen reader sets on the spin runs the window's handler as a click would: the field

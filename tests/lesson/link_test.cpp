@@ -33,6 +33,11 @@ lesson::Options optionsOf(int n, int m, bool any, bool approximate, int digits, 
   return options;
 }
 
+lesson::Options withLowestTerms(lesson::Options options) {
+  options.lowestTerms = true;
+  return options;
+}
+
 void expectSameOptions(const lesson::Options& got, const lesson::Options& expected) {
   EXPECT_EQ(got.n, expected.n);
   EXPECT_EQ(got.m, expected.m);
@@ -40,6 +45,7 @@ void expectSameOptions(const lesson::Options& got, const lesson::Options& expect
   EXPECT_EQ(got.approximate, expected.approximate);
   EXPECT_EQ(got.digits, expected.digits);
   EXPECT_EQ(got.selfCheck, expected.selfCheck);
+  EXPECT_EQ(got.lowestTerms, expected.lowestTerms);
 }
 
 struct Written {
@@ -69,8 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Written{"OpeningOptions", optionsOf(3, 3, false, true, 5, false), kThree,
                 std::string("v=1&task=gauss&digits=5&") + kThreeRows},
-        Written{"EveryOption", optionsOf(3, 3, true, false, 8, true), kThree,
-                std::string("v=1&task=gauss&digits=8&exact&any&selfcheck&") + kThreeRows},
+        Written{"EveryOption", withLowestTerms(optionsOf(3, 3, true, false, 8, true)), kThree,
+                std::string("v=1&task=gauss&digits=8&exact&lowest&any&selfcheck&") + kThreeRows},
+        // Lowest terms are kept with approximate mode too, which ignores them.
+        Written{"LowestTermsApproximate", withLowestTerms(optionsOf(3, 3, false, true, 5, false)),
+                kThree, std::string("v=1&task=gauss&digits=5&lowest&") + kThreeRows},
         // Commas, fractions, exponents and signs stay as typed; what separates the link's parts,
         // blanks and letters outside ASCII are written byte by byte.
         Written{"CellsAsTyped",
@@ -159,7 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
             "«v=1»"},
         Bad{"UnknownKey", "v=1&size=3&row=1;2;3",
             "Ссылка не открыта. Непонятная часть «size=3»: страница знает v, task, digits, exact, "
-            "any, selfcheck и row"},
+            "lowest, any, selfcheck и row"},
+        Bad{"LowestValue", "v=1&lowest=1&row=1;2;3",
+            "Ссылка не открыта. У части «lowest» не бывает значения: «lowest=1»"},
+        Bad{"LowestTwice", "v=1&lowest&exact&lowest&row=1;2;3",
+            "Ссылка не открыта. Часть «lowest» в ней дважды"},
         Bad{"Twice", "v=1&digits=3&digits=4", "Ссылка не открыта. Часть «digits» в ней дважды"},
         Bad{"VersionTwice", "v=1&v=1", "Ссылка не открыта. Часть «v» в ней дважды"},
         Bad{"NoValue", "v=1&digits&row=1;2;3",
@@ -245,10 +258,10 @@ class LessonLink : public ::testing::Test {
 
 TEST_F(LessonLink, OpensTheOptionsAndTheSystemAndWritesThemBack) {
   const std::string fragment =
-      std::string("v=1&task=gauss&digits=3&exact&any&selfcheck&row=1;2;3;4&row=5;6;7;8");
+      std::string("v=1&task=gauss&digits=3&exact&lowest&any&selfcheck&row=1;2;3;4&row=5;6;7;8");
   ASSERT_EQ(lesson.attempt([&] { lesson.openLink("#" + fragment); }), std::nullopt);
   const lesson::View view = lesson.view();
-  expectSameOptions(view.options, optionsOf(3, 2, true, false, 3, true));
+  expectSameOptions(view.options, withLowestTerms(optionsOf(3, 2, true, false, 3, true)));
   EXPECT_EQ(view.typed, (SystemRows{{"1", "2", "3", "4"}, {"5", "6", "7", "8"}}));
   EXPECT_EQ(view.news, std::vector<std::string>{"Открыта система из ссылки: 2 уравнения"});
   EXPECT_EQ(lesson.link(), fragment);

@@ -170,6 +170,105 @@ TEST(ReduceFraction, BeyondSixtyFourBits) {
   });
 }
 
+// ---------------------------------------------------------------------------------------------
+// ReduceToLowest: lowest terms, the sign in the numerator, whatever the size.
+
+TEST(ReduceToLowest, Table) {
+  const std::int64_t min = std::numeric_limits<std::int64_t>::min();
+  const std::int64_t max = std::numeric_limits<std::int64_t>::max();
+  const Integer p = (Integer(1) << 61) - 1;  // prime
+  std::vector<PairRow> rows = {
+      // What the partial rule leaves: other common factors, the sign below.
+      {I(14), I(21), I(2), I(3)},
+      {I(7), I(98), I(1), I(14)},
+      {I(11319), I(35672), I(33), I(104)},
+      {I(3), I(-4), I(-3), I(4)},
+      {I(-3), I(-4), I(3), I(4)},
+      {I(-3), I(4), I(-3), I(4)},
+      {I(45), I(-30), I(-3), I(2)},
+      {I(6), I(-3), I(-2), I(1)},
+      // Zero is 0/1, whatever the denominator's sign.
+      {I(0), I(9), I(0), I(1)},
+      {I(0), I(-9), I(0), I(1)},
+      // The ends of 64 bits: -2^63 negated is 2^63, kept whole, no overflow.
+      {I(min), I(-1), -I(min), I(1)},
+      {I(min), I(1), I(min), I(1)},
+      {I(1), I(min), I(-1), -I(min)},
+      {I(min), I(min), I(1), I(1)},
+      {I(min), I(-2), Integer(1) << 62, I(1)},
+      {I(max), I(min), I(-max), -I(min)},
+      {I(-max), I(max), I(-1), I(1)},
+      // Large coprime members stay as they are, only the sign moves.
+      {p * p, -(p + 2), -(p * p), p + 2},
+      {p * 7 * 11, p * 7 * 13, I(11), I(13)},
+      {-(Integer(1) << 100) * 3, (Integer(1) << 90) * 9, -(Integer(1) << 10), I(3)},
+  };
+  for (const PairRow& row : rows) {
+    SCOPED_TRACE("(" + row.num_in.get_str() + ", " + row.den_in.get_str() + ")");
+    Integer num = row.num_in, den = row.den_in;
+    ASSERT_NO_THROW(numbers::ReduceToLowest(num, den));
+    EXPECT_EQ(num, row.num_out);
+    EXPECT_EQ(den, row.den_out);
+    EXPECT_EQ(Q(num, den), Q(row.num_in, row.den_in));
+  }
+}
+
+TEST(ReduceToLowest, ZeroDenominatorFails) {
+  for (const Integer& num : {I(0), I(-5), Big("100000000000000000000000")}) {
+    Integer n = num, d = 0;
+    EXPECT_EQ(ErrorOf([&] { numbers::ReduceToLowest(n, d); }), kDivisionByZero);
+    EXPECT_EQ(n, num);
+    EXPECT_EQ(d, 0);
+  }
+}
+
+// The operations in lowest terms are GMP's canonical rationals, with the same failures as the
+// partial ones and no output written on a failure.
+TEST(FractionOperationsLowest, CanonicalValues) {
+  struct Row {
+    std::string a, b;
+    std::string mul, div, add, sub;  // FractionToStr of each result, or the failure
+  };
+  const std::vector<Row> rows = {
+      {"1/7", "1/7", "1/49", "1", "2/7", "0"},
+      {"-3", "4", "-12", "-3/4", "1", "-7"},
+      {"3", "-4", "-12", "-3/4", "-1", "7"},
+      {"-2/6", "-9/12", "1/4", "4/9", "-13/12", "5/12"},
+      {"0", "-5", "0", "0", "-5", "5"},
+      {"-9223372036854775808", "-1", "9223372036854775808", "9223372036854775808",
+       "-9223372036854775809", "-9223372036854775807"},
+      {"1/9223372036854775807", "-9223372036854775807/2", "-1/2",
+       "-2/85070591730234615847396907784232501249",
+       "-85070591730234615847396907784232501247/18446744073709551614",
+       "85070591730234615847396907784232501251/18446744073709551614"},
+      {"1", "0", "0", kDivisionByZero, "1", "1"},
+      {"1/0", "2", kDivisionByZero, kDivisionByZero, kDivisionByZero, kDivisionByZero},
+      {"x", "2", "'x' is not a valid integer value", "'x' is not a valid integer value",
+       "'x' is not a valid integer value", "'x' is not a valid integer value"},
+  };
+  using Op = void (*)(std::string_view, std::string_view, Integer&, Integer&);
+  const std::vector<std::pair<Op, std::string Row::*>> operations = {
+      {numbers::MulFractionLowest, &Row::mul},
+      {numbers::DivFractionLowest, &Row::div},
+      {numbers::AddFractionLowest, &Row::add},
+      {numbers::SubFractionLowest, &Row::sub}};
+  for (const Row& row : rows) {
+    for (std::size_t i = 0; i < operations.size(); ++i) {
+      SCOPED_TRACE(row.a + " op" + std::to_string(i) + " " + row.b);
+      Integer num = 99, den = 98;
+      std::string result = ErrorOf([&] { operations[i].first(row.a, row.b, num, den); });
+      if (result.empty()) {
+        EXPECT_GT(den, 0);
+        result = numbers::FractionToStr(num, den);
+      } else {
+        EXPECT_EQ(num, 99);
+        EXPECT_EQ(den, 98);
+      }
+      EXPECT_EQ(result, row.*operations[i].second);
+    }
+  }
+}
+
 using reference::Operation64;
 using reference::Reduce64;
 

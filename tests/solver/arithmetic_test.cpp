@@ -180,4 +180,37 @@ TEST(ExactArithmetic, WritesEveryProductAsTextAndKeepsTheSignOfTheDenominator) {
   expectRules(solver::ArithmeticFor(false), cases);
 }
 
+// The same computations in lowest terms: every result fully reduced with the sign in the
+// numerator, the failures and the order of conversion as above.
+TEST(ExactArithmetic, InLowestTermsReducesFullyWithTheSignInTheNumerator) {
+  const std::vector<Case> cases = {
+      {"typed decimals become fractions", Op::Entered, {"-0,5"}, "-1/2"},
+      {"typed fractions are reduced", Op::Entered, {"4/6"}, "2/3"},
+      {"a typed sign below moves up", Op::Entered, {"2/-4"}, "-1/2"},
+      {"a typed zero over a negative", Op::Entered, {"0/-7"}, "0"},
+      {"an unconvertible typed text fails at once", Op::Entered, {"1,5x"}, notInteger("5x")},
+      {"a typed zero denominator", Op::Entered, {"1/0"}, "Division by zero"},
+      {"quotient: the sign goes up", Op::Quotient, {"1/2", "-3"}, "-1/6"},
+      {"two negative members are positive", Op::Quotient, {"-1/2", "-3"}, "1/6"},
+      {"a zero divisor", Op::Quotient, {"1", "0"}, "Division by zero"},
+      {"-3 under -4", Op::Coefficient, {"-3", "-4"}, "-3/4"},
+      {"3 under -4", Op::Coefficient, {"3", "-4"}, "3/4"},
+      {"7 under 21", Op::Coefficient, {"7", "21"}, "-1/3"},
+      {"-2^63 under -1", Op::Coefficient, {"-9223372036854775808", "-1"}, "-9223372036854775808"},
+      {"entry read first", Op::Coefficient, {"a", "b"}, notInteger("a")},
+      {"the product is written as text first", Op::AddMultiple, {"-1", "-1/2", "3/-4"}, "-5/8"},
+      {"every common factor is cancelled", Op::AddMultiple, {"1/7", "1", "1/7"}, "2/7"},
+      {"coefficient read first", Op::AddMultiple, {"c", "b", "a"}, notInteger("b")},
+      {"running − cell × value", Op::SubtractProduct, {"1/2", "1/3", "3/-4"}, "3/4"},
+      {"then the running text", Op::SubtractProduct, {"c", "1", "1"}, notInteger("c")},
+      {"solution by a negative diagonal", Op::Solution, {"3/4", "-3"}, "-1/4"},
+      {"11319/35672 is 33/104", Op::Solution, {"11319", "35672"}, "33/104"},
+      {"a zero diagonal", Op::Solution, {"1", "0"}, "Division by zero"},
+  };
+  expectRules(solver::ArithmeticFor(solver::Mode::Exact(true)), cases);
+  // Approximate mode ignores the option.
+  EXPECT_EQ(&solver::ArithmeticFor(solver::Mode{true, 5, true}), &solver::ArithmeticFor(true));
+  EXPECT_EQ(&solver::ArithmeticFor(solver::Mode::Exact()), &solver::ArithmeticFor(false));
+}
+
 }  // namespace

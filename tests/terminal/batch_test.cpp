@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "lesson/system_file.h"
+#include "lesson/variant.h"
 #include "testing/handout_input.h"
 #include "testing/lesson_driver.h"
 #include "testing/scenarios.h"
@@ -20,7 +21,7 @@
 namespace {
 
 constexpr char kUsage[] =
-    "Использование: gauss-stepper-terminal --solve ФАЙЛ [--exact | --digits D] [--any] "
+    "Использование: gauss-stepper-terminal --solve ФАЙЛ [--exact | --digits D] [--lowest] [--any] "
     "[--task T] [--handout ФАЙЛ | --text ФАЙЛ]; --help — подробнее\n";
 
 struct Solved {
@@ -215,6 +216,19 @@ TEST_F(SolveFiles, AnySystemTakesTheFilesEquations) {
             "разделяются табуляцией или «;».\n");
 }
 
+// --lowest: exact mode's fractions in lowest terms, so that variant 1 of four unknowns with
+// fractions ends with the answers --answers prints; approximate mode is as without it.
+TEST_F(SolveFiles, LowestTermsEndWithTheAnswers) {
+  const std::string system = systemFile(lesson::MakeVariant({1, 4, true, true}).rows);
+  const Solved plain = solve({"--solve", system, "--exact"});
+  const Solved lowest = solve({"--solve", system, "--exact", "--lowest"});
+  EXPECT_EQ(lowest.status, 0) << lowest.err;
+  EXPECT_NE(plain.out.find("\nm = 761831775676107/-338591900300492\n"), std::string::npos);
+  EXPECT_NE(lowest.out.find("\nm = -9/4\n"), std::string::npos) << lowest.out;
+  EXPECT_EQ(solve({"--solve", system, "--digits", "3", "--lowest"}).out,
+            solve({"--solve", system, "--digits", "3"}).out);
+}
+
 // --task takes the tasks the lesson has: gauss is the solution as without it.
 TEST_F(SolveFiles, TheGaussTaskIsTheSolution) {
   const std::string system = systemFile(testkit::SampleSystem());
@@ -237,8 +251,8 @@ TEST_F(SolveFiles, AWrongCommandLineOrFileEndsWithTwo) {
   const std::string usage = kUsage;
   const Case cases[] = {
       {{"--solve", system, "--fast"},
-       "Неизвестный параметр «--fast»; возможны --solve, --exact, --digits, --any, --task, "
-       "--handout, --text.\n" +
+       "Неизвестный параметр «--fast»; возможны --solve, --exact, --digits, --lowest, --any, "
+       "--task, --handout, --text.\n" +
            usage},
       {{"--solve", system, "--digits"},
        "После --digits нужно число знаков после запятой от 1 до 8.\n" + usage},
@@ -256,6 +270,9 @@ TEST_F(SolveFiles, AWrongCommandLineOrFileEndsWithTwo) {
       {{"--solve", system, "--digits", "3", "--digits", "4"},
        "Параметр --digits указан дважды.\n" + usage},
       {{"--solve", system, "--any", "--any"}, "Параметр --any указан дважды.\n" + usage},
+      {{"--solve", system, "--lowest", "--exact", "--lowest"},
+       "Параметр --lowest указан дважды.\n" + usage},
+      {{"--solve", system, "--lowest=1"}, "Параметр --lowest пишется без значения.\n" + usage},
       {{"--solve", system, "--exact=yes"}, "Параметр --exact пишется без значения.\n" + usage},
       {{"--solve", system, "--digits", "9"},
        "Неверное число знаков после запятой «9»: нужно целое число от 1 до 8.\n" + usage},

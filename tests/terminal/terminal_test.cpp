@@ -450,8 +450,41 @@ TEST(Terminal, HelpListsEveryCommand) {
         "  приближённо [D] (approximate)\n"
         "                           приближённые вычисления, D знаков после запятой, от 1 до 8\n",
         "  уравнений M (m)          число уравнений в режиме «любая», от 1 до 10\n",
+        "  несократимые (lowest)    дроби в несократимом виде, знак в числителе: включить или\n"
+        "                           выключить (в точных вычислениях; в приближённых ничего не "
+        "меняет)\n",
         "  выход (quit, exit)       выйти\n"})
     EXPECT_TRUE(run.printed(line)) << run.out.str();
+}
+
+// «несократимые» (lowest) switches the fractions in lowest terms on and off, as the lesson says;
+// refused while a solution runs, which goes on as it began and ends with the variant's answers.
+TEST(Terminal, LowestTermsAreToggledAndLockedDuringASolution) {
+  Typed run("точно\nнесократимые\nвариант 1 дроби\nначать\nнесократимые\n" + repeated("\n", 60) +
+            "отмена\nLOWEST\nlowest\nвыход\n");
+  // The Enters beyond the end are refused too: the lock's refusal comes first.
+  const std::string refused =
+      "Ошибка: Менять вид дробей нельзя во время решения: сначала «отмена».\n";
+  EXPECT_EQ(run.err.str().substr(0, refused.size()), refused);
+  EXPECT_TRUE(
+      run.printed("Дроби в несократимом виде: включено. Действует в точных вычислениях.\n"
+                  "Вариант 1: система из 4 уравнений.\n"))
+      << run.out.str();
+  EXPECT_TRUE(
+      run.printed("Дроби в несократимом виде: выключено.\n"
+                  "Дроби в несократимом виде: включено. Действует в точных вычислениях.\n"))
+      << run.out.str();
+  EXPECT_TRUE(run.printed("\nm = -9/4\n")) << run.out.str();
+  EXPECT_TRUE(run.view().options.lowestTerms);
+
+  testkit::LessonDriver window;
+  window.lesson.takeVariant(1, true, true);
+  window.setExact(true);
+  window.lesson.setLowestTerms(true);
+  window.start();
+  while (window.running()) window.next();
+  Typed solved("точно\nнесократимые\nвариант 1 дроби\n" + repeated("\n", 60) + "выход\n");
+  EXPECT_EQ(solved.log(), window.board().log);
 }
 
 }  // namespace

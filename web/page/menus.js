@@ -199,6 +199,7 @@ const commands = {
   'save-system': () => run('saveSystem'),
   'copy-link': copyLink,
   'any-system': () => run('setAnySystem', !page.view.anySystem),
+  'lowest-terms': () => run('setLowestTerms', !page.view.lowestTerms),
   'new-system': newSystem,
   enlarge,
   'step-back': async () => {
@@ -225,7 +226,7 @@ function shortcut(event) {
   if (ctrl && event.shiftKey && !event.altKey && event.code === 'KeyS') return 'save-solution';
   if (event.altKey && !ctrl && !event.shiftKey) {
     if (event.key === 'ArrowLeft') return 'step-back';
-    return { KeyN: 'new-system', KeyT: 'self-check' }[event.code];
+    return { KeyN: 'new-system', KeyT: 'self-check', KeyL: 'lowest-terms' }[event.code];
   }
   return undefined;
 }

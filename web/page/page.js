@@ -22,6 +22,7 @@ const ui = {
   approximate: $('approximate'),
   digits: $('digits'),
   digitsLabel: $('digits-label'),
+  lowestTermsMark: $('lowest-terms-mark'),
   start: $('start'),
   cancel: $('cancel'),
   workingBox: $('working-box'),

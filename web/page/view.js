@@ -10,6 +10,7 @@ function draw(view) {
   ui.inputGroup.classList.toggle('any-system', view.anySystem);
   ui.equationsCount.hidden = !view.anySystem;
   ui.variablesLabel.textContent = view.anySystem ? 'Неизвестных' : 'Число переменных';
+  ui.lowestTermsMark.hidden = !view.lowestTerms;
   showCount(ui.variables, view.n);
   showCount(ui.equations, view.m);
   ui.variables.disabled = !ready || locked;
@@ -218,6 +219,7 @@ function drawMenus(view) {
   setItem('save-system', ready);
   setItem('copy-link', ready);
   setItem('any-system', ready && !locked, view.anySystem);
+  setItem('lowest-terms', ready && !locked, view.lowestTerms);
   setItem('new-system', ready && !locked);
   setItem('enlarge', ready);
   setItem('step-back', ready && view.canStepBack);

@@ -156,6 +156,42 @@ describe('any system', () => {
   });
 });
 
+describe('fractions in lowest terms', () => {
+  // Alt+L and the menu item switch it; the mark shows while it is on, a screen reader hears it,
+  // the link keeps it, and during a solution the item greys and its key does nothing.
+  it('the item reduces every fraction and is locked during a solution', async (t) => {
+    const page = await openPage(t);
+    const item = page.locator('[data-command="lowest-terms"]');
+    const mark = page.locator('#lowest-terms-mark');
+    assert.equal(await item.getAttribute('aria-checked'), 'false');
+    assert.equal(await mark.isVisible(), false);
+    await page.keyboard.press('Alt+KeyL');
+    await settle(page);
+    assert.equal(await item.getAttribute('aria-checked'), 'true');
+    assert.equal(await mark.isVisible(), true);
+    assert.equal(await page.locator('#status').textContent(),
+      'Дроби в несократимом виде: включено. Действует в точных вычислениях.');
+    await page.locator('#approximate').uncheck();
+    // The coefficient -(-3)/(-4): «3/-4» by default, «-3/4» in lowest terms.
+    await typeSystem(page, [['-3', '4', '1'], ['-4', '2', '2']]);
+    assert.ok((await page.evaluate(() => location.hash)).includes('&lowest&'));
+    await press(page, '#start');
+    assert.equal(await item.getAttribute('aria-disabled'), 'true');
+    await page.keyboard.press('Alt+KeyL');
+    await settle(page);
+    assert.equal(await page.evaluate(() => window.gaussStepper.view.lowestTerms), true);
+    assert.deepEqual(await solveWhole(page), []);
+    const log = await logLines(page);
+    assert.ok(log.includes('k[2] = -3/4'), log.join('\n'));
+    assert.ok(!log.some((line) => line.includes('/-')), log.join('\n'));
+    await press(page, '#cancel');
+    await menu(page, 'lowest-terms');
+    assert.equal(await item.getAttribute('aria-checked'), 'false');
+    assert.equal(await mark.isVisible(), false);
+    assert.deepEqual(page.errors, []);
+  });
+});
+
 describe('the lesson\'s rules and limits', () => {
   // The page hides the count of equations outside «Исследовать любую систему»; a count sent all
   // the same (a field shown where it should not be) meets the lesson's rule, not the page's.
