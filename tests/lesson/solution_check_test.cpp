@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "lesson/splitmix64.h"
 #include "lesson/system_file.h"
 #include "testing/error_of.h"
 #include "testing/lesson_driver.h"
@@ -148,6 +149,171 @@ INSTANTIATE_TEST_SUITE_P(
                "\u00a01, меньше числа неизвестных (3).",
                "Решение верно."}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Random legal chains: random row operations on random integer matrices of 3 rows and 4 cells.
+// Each transition is named as the operation applied; the same chain with one cell of one matrix
+// changed is reported at that transition, row and cell, with the value it had.
+struct Applied {
+  lesson::ChainMatrix result;
+  std::string formula;
+};
+
+class RandomChains {
+ public:
+  explicit RandomChains(std::uint64_t seed) : random_(seed) {}
+
+  int below(int n) { return static_cast<int>(random_.next() % static_cast<std::uint64_t>(n)); }
+
+  // Rows with no two of them parallel, none zero: no operation can then pass for another.
+  lesson::ChainMatrix matrix() {
+    while (true) {
+      lesson::ChainMatrix m(3, std::vector<mpq_class>(4));
+      for (auto& row : m)
+        for (mpq_class& x : row) x = below(19) - 9;
+      bool independent = true;
+      for (int i = 0; i < 3; ++i)
+        for (int j = i + 1; j < 3; ++j) {
+          bool parallel = true;
+          for (int a = 0; a < 4; ++a)
+            for (int b = a + 1; b < 4; ++b)
+              if (m[i][a] * m[j][b] != m[i][b] * m[j][a]) parallel = false;
+          if (parallel) independent = false;
+        }
+      if (independent) return m;
+    }
+  }
+
+  Applied operation(const lesson::ChainMatrix& a) {
+    static const char* const kRow[] = {"R₁", "R₂", "R₃"};
+    // The factors with the text a course writes for them.
+    struct Factor {
+      mpq_class value;
+      const char* scaled;  // before the row, or "/ …" after it
+      const char* added;   // between the row and the other row
+    };
+    static const Factor kFactors[] = {{2, "2·", " + 2·"},
+                                      {-3, "(−3)·", " − 3·"},
+                                      {mpq_class(3, 2), "(3/2)·", " + (3/2)·"},
+                                      {mpq_class(-7, 4), "(−7/4)·", " − (7/4)·"},
+                                      {mpq_class(1, 3), "/ 3", " + (1/3)·"},
+                                      {mpq_class(-1, 2), "/ (−2)", " − (1/2)·"},
+                                      {-1, "/ (−1)", " − "}};
+    const Factor& f = kFactors[below(7)];
+    const int i = below(3);
+    const int j = (i + 1 + below(2)) % 3;
+    Applied applied{a, ""};
+    switch (below(4)) {
+      case 0:
+        std::swap(applied.result[i], applied.result[j]);
+        applied.formula = std::string(kRow[std::min(i, j)]) + " ↔ " + kRow[std::max(i, j)];
+        break;
+      case 1:
+        for (mpq_class& x : applied.result[i]) x *= f.value;
+        applied.formula = std::string(kRow[i]) + " ← " +
+                          (f.scaled[0] == '/' ? std::string(kRow[i]) + " " + f.scaled
+                                              : std::string(f.scaled) + kRow[i]);
+        break;
+      case 2:
+        for (int c = 0; c < 4; ++c) applied.result[i][c] += f.value * a[j][c];
+        applied.formula = std::string(kRow[i]) + " ← " + kRow[i] + f.added + kRow[j];
+        break;
+      default: {
+        // One pivot row's multiples, 2 and −3, added to both other rows, in row order.
+        const int first = std::min((i + 1) % 3, (i + 2) % 3);
+        const int second = std::max((i + 1) % 3, (i + 2) % 3);
+        for (int c = 0; c < 4; ++c) {
+          applied.result[first][c] += 2 * a[i][c];
+          applied.result[second][c] -= 3 * a[i][c];
+        }
+        applied.formula = std::string(kRow[first]) + " ← " + kRow[first] + " + 2·" + kRow[i] +
+                          ", " + kRow[second] + " ← " + kRow[second] + " − 3·" + kRow[i];
+      }
+    }
+    return applied;
+  }
+
+ private:
+  lesson::SplitMix64 random_;
+};
+
+std::string chainText(const std::vector<lesson::ChainMatrix>& chain) {
+  std::string text;
+  for (const lesson::ChainMatrix& m : chain) {
+    for (const auto& row : m) {
+      for (std::size_t c = 0; c < row.size(); ++c) text += (c ? ";" : "") + row[c].get_str();
+      text += "\n";
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+// The rank by plain elimination, apart from the checker's own reduced form.
+std::size_t rank(lesson::ChainMatrix m) {
+  std::size_t r = 0;
+  for (std::size_t c = 0; c < m[0].size() && r < m.size(); ++c) {
+    std::size_t p = r;
+    while (p < m.size() && m[p][c] == 0) ++p;
+    if (p == m.size()) continue;
+    std::swap(m[p], m[r]);
+    for (std::size_t i = r + 1; i < m.size(); ++i) {
+      const mpq_class f = m[i][c] / m[r][c];
+      for (std::size_t x = c; x < m[i].size(); ++x) m[i][x] -= f * m[r][x];
+    }
+    ++r;
+  }
+  return r;
+}
+
+bool sameRowSpace(const lesson::ChainMatrix& a, const lesson::ChainMatrix& b) {
+  lesson::ChainMatrix both = a;
+  both.insert(both.end(), b.begin(), b.end());
+  return rank(a) == rank(b) && rank(both) == rank(a);
+}
+
+TEST(SolutionCheck, RandomChainsAreNamedAndTheirInjectedFaultsFound) {
+  RandomChains random(43);
+  for (int run = 0; run < 1000; ++run) {
+    std::vector<lesson::ChainMatrix> chain{random.matrix()};
+    std::vector<std::string> formulas;
+    const int length = 2 + random.below(4);
+    while (static_cast<int>(chain.size()) < length) {
+      Applied applied = random.operation(chain.back());
+      chain.push_back(std::move(applied.result));
+      formulas.push_back(std::move(applied.formula));
+    }
+    Lines report;
+    ASSERT_EQ(ErrorOf([&] { report = CheckSolutionFile(chainText(chain)); }), "");
+    for (std::size_t k = 0; k < formulas.size(); ++k)
+      ASSERT_EQ(report[k + 1], "Переход " + std::to_string(k + 1) + " → " + std::to_string(k + 2) +
+                                   ": " + formulas[k] + ".")
+          << chainText(chain);
+    ASSERT_NE(report.back(), "В решении есть ошибка.") << chainText(chain);
+
+    // One cell of a later matrix off by one.
+    const std::size_t k = 1 + static_cast<std::size_t>(random.below(length - 1));
+    const int row = random.below(3);
+    const int col = random.below(4);
+    std::vector<lesson::ChainMatrix> wrong = chain;
+    wrong[k][row][col] += 1;
+    ASSERT_EQ(ErrorOf([&] { report = CheckSolutionFile(chainText(wrong)); }), "");
+    const std::string transition = "Переход " + std::to_string(k) + " → " + std::to_string(k + 1);
+    if (sameRowSpace(wrong[k - 1], wrong[k])) {
+      // The changed row is still made of the earlier rows: a right transition, if not an
+      // elementary one.
+      EXPECT_EQ(report[k].rfind(transition + ": ", 0), 0u) << report[k];
+      continue;
+    }
+    ASSERT_EQ(report[k], transition + " неверен: ошибка в строке " + std::to_string(row + 1) + ".")
+        << chainText(wrong);
+    const std::string cell = "В ячейке [" + std::to_string(col + 1) + " , " +
+                             std::to_string(row + 1) + "] стоит " + wrong[k][row][col].get_str() +
+                             ", а должно быть " + chain[k][row][col].get_str() + ": тогда это " +
+                             formulas[k - 1] + ".";
+    ASSERT_EQ(report[k + 1], cell) << chainText(wrong);
+    EXPECT_EQ(report.back(), "В решении есть ошибка.");
+  }
+}
 
 struct BadChain {
   const char* name;
