@@ -5,6 +5,7 @@
 #include "app/Unit3.h"
 #include "app/handout_file.h"
 #include "app/self_check.h"
+#include "app/solution_check_item.h"
 #include "app/system_files.h"
 #include "app/variant_dialog.h"
 #include "app/window_color.h"
@@ -216,6 +217,7 @@ void TForm1::createControls() {
 
   createStepBack();
   SaveSolution = addSaveSolutionItem(*this);
+  CheckSolution = addCheckSolutionItem(*this);
   createScaleMenu();
 }
 

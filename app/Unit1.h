@@ -58,6 +58,7 @@ class TForm1 : public controls::Form {
   QAction* N1;
   QAction* StepBack;      // «Шаг назад»
   QAction* SaveSolution;  // «Сохранить решение…» (app/handout_file.cpp)
+  QAction* CheckSolution = nullptr;  // «Проверить решение…» (app/solution_check_item.cpp)
   controls::PopupMenu* PopupMenu2;  // the input group's
   // «Масштаб», a submenu of PopupMenu1 before «Проверь себя» (app/window_scale.cpp).
   controls::PopupMenu* ScaleMenu = nullptr;

@@ -21,10 +21,11 @@ const QString kFilters = QStringLiteral("Системы уравнений (*.tx
 
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
-// The file's bytes, never more than the format allows plus one: the size is asked before
-// anything is read, and only a regular file is opened, so that a pipe or a device cannot hold the
-// window up.
-std::string readBounded(const QString& path) {
+}  // namespace
+
+// The size is asked before anything is read, and only a regular file is opened, so that a pipe
+// or a device cannot hold the window up.
+std::string readSystemFileBytes(const QString& path) {
   const QFileInfo info(path);
   if (!info.exists()) fail(QStringLiteral("Файл «%1» не найден").arg(shown(path)));
   if (info.isDir()) fail(QStringLiteral("«%1» — это папка, а не файл").arg(shown(path)));
@@ -40,8 +41,6 @@ std::string readBounded(const QString& path) {
     fail(QStringLiteral("Файл «%1» не удаётся прочитать").arg(shown(path)));
   return bytes.toStdString();
 }
-
-}  // namespace
 
 void addSystemFileItems(TForm1& form) {
   form.OpenSystemItem = form.PopupMenu2->addItem(
@@ -69,7 +68,7 @@ void openSystemFile(TForm1& form, const QString& path) {
   app::rememberFolderOf(path);
   // A drop comes whatever the lock; the greyed item and its key never get here. The lesson refuses
   // it before the file is read.
-  form.lesson().openSystem([&path] { return readBounded(path); },
+  form.lesson().openSystem([&path] { return readSystemFileBytes(path); },
                            QFileInfo(path).fileName().toStdString());
   // The counts the system brings are commands of their own, with news of their own.
   const std::string news = form.lesson().view().news.front();

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
 
 class TForm1;
 
@@ -28,6 +29,10 @@ void openSystemFile(TForm1& form, const QString& path);
 // leaves an earlier file whole: "Файл «…» не удаётся записать: …". Told to a screen reader:
 // «Система из 3 уравнений сохранена в файл «task.txt»».
 void saveSystemFile(TForm1& form, const QString& path);
+
+// The bytes of a file in the system file's syntax, never more than the format allows plus one,
+// with the messages of openSystemFile's own above for a file that does not read.
+std::string readSystemFileBytes(const QString& path);
 
 // The command line at start-up (app/command_line.h): opens the file it names, if any.
 void openCommandLineFile(TForm1& form, const QStringList& arguments);

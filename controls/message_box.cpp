@@ -40,7 +40,7 @@ QAccessibleInterface* alertAccessible(const QString& className, QObject* object)
 
 }  // namespace
 
-MessageBox::MessageBox(const QString& caption, const QString& text, QWidget* parent)
+MessageBox::MessageBox(const QString& caption, const QString& text, QWidget* parent, Icon icon)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       icon_(new QLabel(this)),
@@ -54,7 +54,9 @@ MessageBox::MessageBox(const QString& caption, const QString& text, QWidget* par
 
   const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
   icon_->setPixmap(style()
-                       ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+                       ->standardIcon(icon == Icon::Critical ? QStyle::SP_MessageBoxCritical
+                                                             : QStyle::SP_MessageBoxInformation,
+                                      nullptr, this)
                        .pixmap(QSize(iconSize, iconSize), devicePixelRatio()));
   icon_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 

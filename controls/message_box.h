@@ -9,7 +9,8 @@ class QTextEdit;
 
 namespace controls {
 
-// The error box: modal, captioned, the platform's critical icon, the message and one OK button.
+// The error box: modal, captioned, the platform's critical icon, the message and one OK button;
+// with Icon::Information the same box tells a result (a written solution's report).
 // The message is plain text, whatever it holds, and wraps at the box's width, inside a run
 // without blanks too (a cell can hold thousands of digits). A message taller than the box may
 // grow scrolls within it. The box never outgrows the screen, so every character can be read, and
@@ -17,7 +18,9 @@ namespace controls {
 class MessageBox : public QDialog {
   Q_OBJECT
  public:
-  MessageBox(const QString& caption, const QString& text, QWidget* parent);
+  enum class Icon { Critical, Information };
+  MessageBox(const QString& caption, const QString& text, QWidget* parent,
+             Icon icon = Icon::Critical);
   QString text() const;
   QTextEdit* textView() const { return view_; }
   QDialogButtonBox* buttons() const { return buttons_; }

@@ -24,7 +24,6 @@ std::string subscript(int number) {
   return text;
 }
 
-std::string rowName(int row) { return "R" + subscript(row + 1); }
 std::string variableName(int col) { return "x" + subscript(col + 1); }
 
 // The log and the cells keep the hyphen the user types, but a formula set for reading gets the
@@ -77,7 +76,7 @@ std::string highlightNote(const solver::GridRect& rect, int cols, int rows, int 
   const int bottom = std::min(rect.Bottom, rows - 1);
   if (left > right || top > bottom) return {};
   const std::string columns = rangeText(columnName(left, n), columnName(right, n));
-  const std::string rowsText = rangeText(rowName(top), rowName(bottom));
+  const std::string rowsText = rangeText(RowName(top), RowName(bottom));
   if (left == 0 && right == cols - 1)
     return (top == bottom ? "Выделена строка " : "Выделены строки ") + rowsText + ".";
   return std::string(left == right ? "Выделен столбец " : "Выделены столбцы ") + columns +
@@ -86,14 +85,14 @@ std::string highlightNote(const solver::GridRect& rect, int cols, int rows, int 
 
 // A row operation as a teacher writes it: R₁ ↔ R₃, R₁ ← R₁ / 35,8, R₂ ← R₂ + (−0,75)·R₁.
 std::string formula(const RowOperation& operation) {
-  const std::string target = rowName(operation.target);
+  const std::string target = RowName(operation.target);
   switch (operation.kind) {
-    case RowOperation::Kind::Exchange: return target + " \u2194 " + rowName(operation.source);
+    case RowOperation::Kind::Exchange: return target + " \u2194 " + RowName(operation.source);
     case RowOperation::Kind::Division:
       return target + " \u2190 " + target + " / " + operand(operation.factor);
     case RowOperation::Kind::AddMultiple:
       return target + " \u2190 " + target + " + " + operand(operation.factor) + "\u00b7" +
-             rowName(operation.source);
+             RowName(operation.source);
   }
   return {};
 }
@@ -280,7 +279,7 @@ void htmlTable(std::string& out, const Step& step, int n) {
   if (withK) out += "<th scope=\"col\">k</th>";
   out += "</tr></thead>\n<tbody>\n";
   for (std::size_t r = 0; r < step.grid.size(); ++r) {
-    out += "<tr><th scope=\"row\">" + HtmlEscaped(rowName(static_cast<int>(r))) + "</th>";
+    out += "<tr><th scope=\"row\">" + HtmlEscaped(RowName(static_cast<int>(r))) + "</th>";
     for (std::size_t c = 0; c < step.grid[r].size(); ++c) {
       const std::string text = breakableFraction(HtmlEscaped(step.grid[r][c]));
       out += step.highlighted[r][c] ? "<td class=\"highlighted\"><mark>" + text + "</mark></td>"
@@ -311,7 +310,7 @@ void textTable(std::string& out, const Step& step, int n) {
   if (withK) heading.push_back(" k ");
   table.push_back(heading);
   for (std::size_t r = 0; r < step.grid.size(); ++r) {
-    std::vector<std::string> line{rowName(static_cast<int>(r))};
+    std::vector<std::string> line{RowName(static_cast<int>(r))};
     for (std::size_t c = 0; c < step.grid[r].size(); ++c)
       line.push_back(step.highlighted[r][c] ? "[" + step.grid[r][c] + "]"
                                             : " " + step.grid[r][c] + " ");
@@ -465,5 +464,7 @@ std::optional<HandoutFormat> HandoutFormatOf(std::string_view path) {
   if (lower.ends_with(".txt")) return HandoutFormat::Text;
   return std::nullopt;
 }
+
+std::string RowName(int row) { return "R" + subscript(row + 1); }
 
 }  // namespace lesson

@@ -29,6 +29,9 @@ struct HandoutInput {
 // markup.
 std::string HandoutHtml(const HandoutInput& input);
 
+// A row as the handout's formulas name it, 0-based in: "R₂" for 1.
+std::string RowName(int row);
+
 // The same in plain UTF-8 text: the log, each step's matrix in aligned columns.
 std::string HandoutText(const HandoutInput& input);
 

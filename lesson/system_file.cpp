@@ -100,33 +100,46 @@ bool isBlank(std::string_view line) {
   return line.find_first_not_of(' ') == std::string_view::npos;
 }
 
-// The lines that hold equations, each with its line number.
-std::vector<Equation> equationLines(std::string_view text) {
-  std::vector<Equation> equations;
+}  // namespace
+
+void ForEachLine(std::string_view text,
+                 const std::function<void(std::size_t number, std::string_view line)>& visit) {
   std::size_t line = 1;
   std::size_t begin = 0;
   while (begin <= text.size()) {
     const std::size_t end = text.find_first_of("\r\n", begin);
-    const std::string_view content =
-        text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
-    if (!isBlank(content)) {
-      if (equations.size() == kMaxEquations)
-        throw numbers::Error(lineLabel(line) + std::to_string(kMaxEquations + 1) +
-                             "-е уравнение, а уравнений может быть не больше " +
-                             std::to_string(kMaxEquations));
-      equations.push_back({line, content});
-    }
+    visit(line,
+          text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
     if (end == std::string_view::npos) break;
     begin = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     ++line;
   }
+}
+
+bool IsBlankLine(std::string_view line) { return isBlank(line); }
+
+namespace {
+
+// The lines that hold equations, each with its line number.
+std::vector<Equation> equationLines(std::string_view text) {
+  std::vector<Equation> equations;
+  ForEachLine(text, [&](std::size_t line, std::string_view content) {
+    if (isBlank(content)) return;
+    if (equations.size() == kMaxEquations)
+      throw numbers::Error(lineLabel(line) + std::to_string(kMaxEquations + 1) +
+                           "-е уравнение, а уравнений может быть не больше " +
+                           std::to_string(kMaxEquations));
+    equations.push_back({line, content});
+  });
   return equations;
 }
 
 // A cell as the input grid's key filter would have entered it, typed character by character.
 std::string typed(std::string_view cell) { return solver::CellTextOfTyped(cell); }
 
-std::vector<std::string> cellsOf(std::string_view line) {
+}  // namespace
+
+std::vector<std::string> CellsOfLine(std::string_view line) {
   const char separator = line.find('\t') != std::string_view::npos ? '\t' : ';';
   std::vector<std::string> cells;
   std::size_t begin = 0;
@@ -137,8 +150,6 @@ std::vector<std::string> cellsOf(std::string_view line) {
     begin = end + 1;
   }
 }
-
-}  // namespace
 
 void ThrowSystemFileTooLarge() {
   throw numbers::Error("Файл слишком большой: больше 1 МиБ (" +
@@ -156,14 +167,18 @@ namespace {
 }
 
 // The equation lines of a file whose text has passed the checks of its bytes.
-std::vector<Equation> checkedEquations(std::string_view& bytes) {
-  if (bytes.size() > kSystemFileMaxBytes) ThrowSystemFileTooLarge();
-  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  if (const std::optional<TextFault> fault = FirstTextFault(bytes)) throwTextFault(bytes, *fault);
-  return equationLines(bytes);
+std::vector<Equation> checkedEquations(std::string_view bytes) {
+  return equationLines(CheckedText(bytes));
 }
 
 }  // namespace
+
+std::string_view CheckedText(std::string_view bytes) {
+  if (bytes.size() > kSystemFileMaxBytes) ThrowSystemFileTooLarge();
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  if (const std::optional<TextFault> fault = FirstTextFault(bytes)) throwTextFault(bytes, *fault);
+  return bytes;
+}
 
 SystemRows ReadSystemFile(std::string_view bytes) {
   const std::vector<Equation> equations = checkedEquations(bytes);
@@ -178,7 +193,7 @@ SystemRows ReadSystemFile(std::string_view bytes) {
   SystemRows rows;
   rows.reserve(n);
   for (const Equation& equation : equations) {
-    std::vector<std::string> cells = cellsOf(equation.text);
+    std::vector<std::string> cells = CellsOfLine(equation.text);
     if (cells.size() != n + 1) throwCellCount(equation, cells.size(), n);
     rows.push_back(std::move(cells));
   }
@@ -194,7 +209,7 @@ SystemRows ReadAnySystemFile(std::string_view bytes) {
   rows.reserve(equations.size());
   std::size_t n = 0;
   for (const Equation& equation : equations) {
-    std::vector<std::string> cells = cellsOf(equation.text);
+    std::vector<std::string> cells = CellsOfLine(equation.text);
     if (rows.empty()) {
       // The first equation sets the number of unknowns.
       n = cells.size() - 1;

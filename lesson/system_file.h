@@ -39,6 +39,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,6 +84,17 @@ struct TextFault {
 // lets pass, as a system file's separators. A typed cell is held to the same, and to no tab, CR
 // or LF at all.
 std::optional<TextFault> FirstTextFault(std::string_view text);
+
+// The pieces of the reading above, for a file of another shape in the same syntax (a chain of
+// matrices, lesson/solution_check.h). CheckedText: the bytes after the size, the byte order mark
+// and the text faults, with the messages above; a view into bytes. ForEachLine: each line of
+// text with its 1-based number, blank lines included, ended as above. CellsOfLine: a line's
+// cells as reading takes them, each as if typed.
+std::string_view CheckedText(std::string_view bytes);
+void ForEachLine(std::string_view text,
+                 const std::function<void(std::size_t number, std::string_view line)>& visit);
+bool IsBlankLine(std::string_view line);
+std::vector<std::string> CellsOfLine(std::string_view line);
 
 // "Файл слишком большой: …", for a reader that knows a file's size before reading it.
 [[noreturn]] void ThrowSystemFileTooLarge();

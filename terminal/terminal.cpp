@@ -9,6 +9,7 @@
 #include "lesson/files.h"
 #include "lesson/handout.h"
 #include "lesson/russian.h"
+#include "lesson/solution_check.h"
 #include "lesson/title.h"
 #include "numbers/error.h"
 #include "solver/notation.h"
@@ -152,6 +153,12 @@ const std::vector<Terminal::Command>& Terminal::commands() {
        "",
        "режим «Проверь себя» со следующего «начать»",
        &Terminal::toggleSelfCheck},
+      {{"проверить"},
+       {"verify"},
+       "ФАЙЛ",
+       "проверить решение из файла: матрицы одна за другой,\n"
+       "между ними пустая строка",
+       &Terminal::checkSolution},
       {{"любая"},
        {"any"},
        "",
@@ -351,6 +358,13 @@ void Terminal::open(const std::string& path) {
   lesson_.openSystem([&] { return lesson::ReadSystemFileBytes(path); }, path);
   showNews();
   showSystem({});
+}
+
+// A written solution judged beside the lesson, which it leaves as it is.
+void Terminal::checkSolution(const std::string& path) {
+  if (path.empty()) fail("После «проверить» нужно имя файла");
+  for (const std::string& line : lesson::CheckSolutionFile(lesson::ReadSystemFileBytes(path)))
+    out_ << line << "\n";
 }
 
 void Terminal::saveSystem(const std::string& path) {

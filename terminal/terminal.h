@@ -82,6 +82,7 @@ class Terminal {
   void setApproximate(const std::string& rest);
   void open(const std::string& rest);
   void saveSystem(const std::string& rest);
+  void checkSolution(const std::string& rest);
   void saveSolution(const std::string& rest);
   void variant(const std::string& rest);
   void toggleAnySystem(const std::string& rest);

@@ -103,11 +103,9 @@ TEST_F(AccessibilityTest, EveryControlOfBothWindowsIsNamedAndHasItsRole) {
   // The popup's items are actions, not widgets: the menu announces each by its caption, and
   // says which one can be checked.
   QAccessibleInterface* menu = accessible(form().PopupMenu1);
-  const std::vector<std::pair<QString, bool>> items = {{"Увеличить", false},
-                                                       {"Шаг назад", false},
-                                                       {"Сохранить решение…", false},
-                                                       {"Масштаб", false},
-                                                       {"Проверь себя", true}};
+  const std::vector<std::pair<QString, bool>> items = {
+      {"Увеличить", false},          {"Шаг назад", false}, {"Сохранить решение…", false},
+      {"Проверить решение…", false}, {"Масштаб", false},   {"Проверь себя", true}};
   ASSERT_EQ(menu->childCount(), static_cast<int>(items.size()));
   for (int i = 0; i < menu->childCount(); ++i) {
     EXPECT_EQ(menu->child(i)->text(QAccessible::Name), items[i].first);

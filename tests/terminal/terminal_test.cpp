@@ -302,6 +302,35 @@ TEST_F(TerminalFiles, WriteTheHandoutAndTheSystem) {
   EXPECT_TRUE(text.starts_with(lesson::kApplicationTitle)) << text.substr(0, 200);
 }
 
+// «проверить»: a written solution judged in the middle of a lesson, which goes on as if the
+// command had not been typed; a file that does not read is told, and so is a missing name.
+TEST_F(TerminalFiles, ChecksAWrittenSolutionWithoutTouchingTheLesson) {
+  const std::string good = path("good.txt");
+  const std::string bad = path("bad.txt");
+  std::ofstream(good, std::ios::binary) << "4;3;11\n2;1;5\n\n2;1;5\n4;3;11\n\n2;1;5\n0;1;2\n";
+  std::ofstream(bad, std::ios::binary) << "2;1;5\n4;3;11\n\n2;1;5\n0;x;1\n";
+  Typed run("\nпроверить " + good + "\nverify " + bad + "\nпроверить\nпроверить " +
+            path("none.txt") + "\n\n\nвыход\n");
+  EXPECT_NE(run.out.str().find("В решении 3 матрицы размером 2 × 3.\n"
+                               "Переход 1 → 2: R₁ ↔ R₂.\n"
+                               "Переход 2 → 3 неверен: ошибка в строке 2.\n"
+                               "В ячейке [3 , 2] стоит 2, а должно быть 1: тогда это R₂ ← R₂ − "
+                               "2·R₁.\n"
+                               "Последняя матрица — в ступенчатом виде.\n"
+                               "Ответ по последней матрице: x₁ = 3/2, x₂ = 2.\n"
+                               "Ответ неверный: должно быть x₁ = 2, x₂ = 1.\n"
+                               "В решении есть ошибка.\n"),
+            std::string::npos)
+      << run.out.str();
+  EXPECT_EQ(run.err.str(),
+            "Ошибка: Строка 5, ячейка 2: «x» — не число.\n"
+            "Ошибка: После «проверить» нужно имя файла.\n"
+            "Ошибка: Файл «" +
+                path("none.txt") + "» не найден.\n");
+  Typed plain("\n\n\nвыход\n");
+  EXPECT_EQ(run.log(), plain.log());
+}
+
 // «любая»: four equations in three unknowns typed as rows, solved to the verdict of the ranks.
 TEST(Terminal, AnySystemGoesOnToTheRanks) {
   Typed run("точно\nлюбая\nввод\n1;1;1;6\n1;-1;0;-1\n0;1;-1;-1\n2;0;1;6\n\n" + repeated("\n", 20) +
@@ -453,6 +482,8 @@ TEST(Terminal, HelpListsEveryCommand) {
         "  несократимые (lowest)    дроби в несократимом виде, знак в числителе: включить или\n"
         "                           выключить (в точных вычислениях; в приближённых ничего не "
         "меняет)\n",
+        "  проверить ФАЙЛ (verify)  проверить решение из файла: матрицы одна за другой,\n"
+        "                           между ними пустая строка\n",
         "  выход (quit, exit)       выйти\n"})
     EXPECT_TRUE(run.printed(line)) << run.out.str();
 }
