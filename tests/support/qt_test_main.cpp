@@ -16,7 +16,9 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   // The offscreen screen is 800 x 600 unless a test run asks for another (GAUSS_TEST_SCREEN,
   // WIDTHxHEIGHT): a window's largest scale depends on it.
-  const QTemporaryDir screenDir;
+  // In the working folder, so that the path to it is relative even under Wine, whose temporary
+  // folder is on another drive than the build.
+  const QTemporaryDir screenDir(QDir::current().filePath(QStringLiteral("screen-XXXXXX")));
   const QRegularExpressionMatch screen = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$"))
                                              .match(qEnvironmentVariable("GAUSS_TEST_SCREEN"));
   if (screen.hasMatch()) {
