@@ -12,6 +12,7 @@
 #include "numbers/fraction.h"
 #include "solver/limits.h"
 #include "solver/notation.h"
+#include "solver/terms.h"
 
 namespace lesson {
 
@@ -353,13 +354,8 @@ std::vector<std::string> wrongTransition(const ChainMatrix& a, const ChainMatrix
   return {wrongAt(row), notMade + "; одной ячейкой это не исправить."};
 }
 
-std::string variableName(std::size_t i) {
-  static constexpr const char* kDigits[] = {"\u2080", "\u2081", "\u2082", "\u2083", "\u2084",
-                                            "\u2085", "\u2086", "\u2087", "\u2088", "\u2089"};
-  std::string name = "x";
-  for (const char digit : std::to_string(i + 1)) name += kDigits[digit - '0'];
-  return name;
-}
+// The unknown of column i by the program's own letter, as the log and the handout name it.
+std::string variableName(std::size_t i) { return std::string(1, solver::VarLetters[i]); }
 
 std::string values(const Row& x) {
   std::string text;
